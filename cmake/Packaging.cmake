@@ -1,0 +1,11 @@
+# `cpack -G DEB` in a release build directory makes the Debian package.
+set(CPACK_PACKAGE_NAME "duvuved")
+set(CPACK_PACKAGE_VENDOR "Duvuved")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Seabed quadrat photograph analysis")
+set(CPACK_PACKAGE_CONTACT "Duvuved developers <duvuved@localhost>")
+set(CPACK_GENERATOR "DEB")
+set(CPACK_DEBIAN_PACKAGE_SECTION "science")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6widgets6, libqt6svg6, qt6-image-formats-plugins")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+include(CPack)

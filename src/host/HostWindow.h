@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QApplication;
+
+namespace duvuved {
+
+class Messages;
+class AppState;
+class MainWindow;
+
+// Sets the application's name, version, identifier and icon.
+void configureApplication(QApplication &app);
+
+// The single top-level window: "Loading..." until the French catalog is active, then the
+// main window with every state holder.
+class HostWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit HostWindow(QWidget *parent = nullptr);
+    ~HostWindow() override;
+
+    AppState *state() const { return m_state.get(); }
+    MainWindow *mainWindow() const { return m_main; }
+
+Q_SIGNALS:
+    // The main window has replaced the loading screen.
+    void started();
+
+private:
+    void startRunning();
+
+    Messages *m_messages = nullptr;
+    std::unique_ptr<AppState> m_state;
+    MainWindow *m_main = nullptr;
+};
+
+} // namespace duvuved
