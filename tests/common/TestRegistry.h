@@ -10,14 +10,16 @@ namespace duvuved::test {
 
 // Each test file registers its QObject test class here; the shared main runs them all,
 // so a folder's tests form one executable without a hand-kept list.
-struct TestEntry {
+struct TestEntry
+{
     const char *name;
     std::function<std::unique_ptr<QObject>()> make;
 };
 
 std::vector<TestEntry> &testRegistry();
 
-struct TestRegistrar {
+struct TestRegistrar
+{
     TestRegistrar(const char *name, std::function<std::unique_ptr<QObject>()> make)
     {
         testRegistry().push_back({name, std::move(make)});
