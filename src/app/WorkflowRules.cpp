@@ -34,78 +34,78 @@ bool isStepAtOrAfter(WorkflowStep step, WorkflowStep target, AnalysisMode mode)
 
 namespace {
 
-StepInfo unknownStep(const Messages &m)
+StepInfo unknownStep(const Messages &messages)
 {
-    return {m.text(QStringLiteral("workflow.unknown.label")),
-            m.text(QStringLiteral("workflow.unknown.message"))};
+    return {messages.text(QStringLiteral("workflow.unknown.label")),
+            messages.text(QStringLiteral("workflow.unknown.message"))};
 }
 
-StepInfo categoriesStep(WorkflowStep step, const Messages &m)
+StepInfo categoriesStep(WorkflowStep step, const Messages &messages)
 {
     switch (step) {
     case WorkflowStep::Initial:
-        return {m.text(QStringLiteral("workflow.initial.label")),
-                m.text(QStringLiteral("workflow.categories.initial.message"))};
+        return {messages.text(QStringLiteral("workflow.initial.label")),
+                messages.text(QStringLiteral("workflow.categories.initial.message"))};
     case WorkflowStep::ImageLoaded:
-        return {m.text(QStringLiteral("workflow.categories.imageLoaded.label")),
-                m.text(QStringLiteral("workflow.categories.imageLoaded.message"))};
+        return {messages.text(QStringLiteral("workflow.categories.imageLoaded.label")),
+                messages.text(QStringLiteral("workflow.categories.imageLoaded.message"))};
     case WorkflowStep::AreaSelected:
-        return {m.text(QStringLiteral("workflow.categories.areaSelected.label")),
-                m.text(QStringLiteral("workflow.categories.areaSelected.message"))};
+        return {messages.text(QStringLiteral("workflow.categories.areaSelected.label")),
+                messages.text(QStringLiteral("workflow.categories.areaSelected.message"))};
     case WorkflowStep::AreaLocked:
-        return {m.text(QStringLiteral("workflow.categories.areaLocked.label")),
-                m.text(QStringLiteral("workflow.categories.areaLocked.message"))};
+        return {messages.text(QStringLiteral("workflow.categories.areaLocked.label")),
+                messages.text(QStringLiteral("workflow.categories.areaLocked.message"))};
     case WorkflowStep::GridConfigured:
-        return {m.text(QStringLiteral("workflow.categories.gridConfigured.label")),
-                m.text(QStringLiteral("workflow.categories.gridConfigured.message"))};
+        return {messages.text(QStringLiteral("workflow.categories.gridConfigured.label")),
+                messages.text(QStringLiteral("workflow.categories.gridConfigured.message"))};
     case WorkflowStep::AnalysisComplete:
-        return {m.text(QStringLiteral("workflow.analysisComplete.label")),
-                m.text(QStringLiteral("workflow.categories.analysisComplete.message"))};
+        return {messages.text(QStringLiteral("workflow.analysisComplete.label")),
+                messages.text(QStringLiteral("workflow.categories.analysisComplete.message"))};
     default:
-        return unknownStep(m);
+        return unknownStep(messages);
     }
 }
 
-StepInfo faunaStep(WorkflowStep step, const Messages &m)
+StepInfo faunaStep(WorkflowStep step, const Messages &messages)
 {
     switch (step) {
     case WorkflowStep::Initial:
-        return {m.text(QStringLiteral("workflow.initial.label")),
-                m.text(QStringLiteral("workflow.fauna.initial.message"))};
+        return {messages.text(QStringLiteral("workflow.initial.label")),
+                messages.text(QStringLiteral("workflow.fauna.initial.message"))};
     case WorkflowStep::ImageLoaded:
-        return {m.text(QStringLiteral("workflow.fauna.imageLoaded.label")),
-                m.text(QStringLiteral("workflow.fauna.imageLoaded.message"))};
+        return {messages.text(QStringLiteral("workflow.fauna.imageLoaded.label")),
+                messages.text(QStringLiteral("workflow.fauna.imageLoaded.message"))};
     case WorkflowStep::SpeciesSelected:
-        return {m.text(QStringLiteral("workflow.fauna.speciesSelected.label")),
-                m.text(QStringLiteral("workflow.fauna.speciesSelected.message"))};
+        return {messages.text(QStringLiteral("workflow.fauna.speciesSelected.label")),
+                messages.text(QStringLiteral("workflow.fauna.speciesSelected.message"))};
     case WorkflowStep::AnalysisComplete:
-        return {m.text(QStringLiteral("workflow.analysisComplete.label")),
-                m.text(QStringLiteral("workflow.fauna.analysisComplete.message"))};
+        return {messages.text(QStringLiteral("workflow.analysisComplete.label")),
+                messages.text(QStringLiteral("workflow.fauna.analysisComplete.message"))};
     default:
-        return unknownStep(m);
+        return unknownStep(messages);
     }
 }
 
-StepInfo floraStep(WorkflowStep step, const Messages &m)
+StepInfo floraStep(WorkflowStep step, const Messages &messages)
 {
     switch (step) {
     case WorkflowStep::Initial:
-        return {m.text(QStringLiteral("workflow.initial.label")),
-                m.text(QStringLiteral("workflow.flora.initial.message"))};
+        return {messages.text(QStringLiteral("workflow.initial.label")),
+                messages.text(QStringLiteral("workflow.flora.initial.message"))};
     case WorkflowStep::ImageLoaded:
-        return {m.text(QStringLiteral("workflow.flora.imageLoaded.label")),
-                m.text(QStringLiteral("workflow.flora.imageLoaded.message"))};
+        return {messages.text(QStringLiteral("workflow.flora.imageLoaded.label")),
+                messages.text(QStringLiteral("workflow.flora.imageLoaded.message"))};
     case WorkflowStep::ScaleCalibrated:
-        return {m.text(QStringLiteral("workflow.flora.scaleCalibrated.label")),
-                m.text(QStringLiteral("workflow.flora.scaleCalibrated.message"))};
+        return {messages.text(QStringLiteral("workflow.flora.scaleCalibrated.label")),
+                messages.text(QStringLiteral("workflow.flora.scaleCalibrated.message"))};
     case WorkflowStep::FloraSpeciesSelected:
-        return {m.text(QStringLiteral("workflow.flora.floraSpeciesSelected.label")),
-                m.text(QStringLiteral("workflow.flora.floraSpeciesSelected.message"))};
+        return {messages.text(QStringLiteral("workflow.flora.floraSpeciesSelected.label")),
+                messages.text(QStringLiteral("workflow.flora.floraSpeciesSelected.message"))};
     case WorkflowStep::AnalysisComplete:
-        return {m.text(QStringLiteral("workflow.analysisComplete.label")),
-                m.text(QStringLiteral("workflow.flora.analysisComplete.message"))};
+        return {messages.text(QStringLiteral("workflow.analysisComplete.label")),
+                messages.text(QStringLiteral("workflow.flora.analysisComplete.message"))};
     default:
-        return unknownStep(m);
+        return unknownStep(messages);
     }
 }
 
