@@ -120,6 +120,19 @@ private slots:
         QVERIFY(!m_button->languageMenu()->isVisible());
     }
 
+    void hoverShowsABackground()
+    {
+        const QImage idle = m_button->grab().toImage();
+        // Away from the glyph, near the rim of the round background.
+        const QPoint rim(m_button->width() / 2, 3);
+        QCOMPARE(idle.pixelColor(rim), m_button->palette().color(QPalette::Window));
+        QTest::mouseMove(m_button);
+        QTRY_VERIFY(m_button->underMouse());
+        const QImage hovered = m_button->grab().toImage();
+        QVERIFY(hovered.pixelColor(rim).lightness() < idle.pixelColor(rim).lightness());
+        QVERIFY(primaryPixels(hovered) == 0);
+    }
+
     void menuOpensBelowRightAligned()
     {
         QTest::mouseClick(m_button, Qt::LeftButton);
