@@ -9,11 +9,11 @@ namespace duvuved {
 // A partial SpeciesGroup for an update: the fields that hold a value replace the old ones.
 struct SpeciesGroupChanges
 {
-    std::optional<QString> type;
-    std::optional<QString> name;
-    std::optional<QString> description;
-    std::optional<QString> color;
-    std::optional<int> sortOrder;
+    std::optional<QString> type = std::nullopt;
+    std::optional<QString> name = std::nullopt;
+    std::optional<QString> description = std::nullopt;
+    std::optional<QString> color = std::nullopt;
+    std::optional<int> sortOrder = std::nullopt;
 
     bool operator==(const SpeciesGroupChanges &) const = default;
 };

@@ -330,8 +330,9 @@ void SpeciesProvider::resetRegistriesForTesting()
 
 SpeciesProvider::Snapshot SpeciesProvider::snapshot() const
 {
-    return {m_merged, m_customGroups, m_customSpecies, DeletionRegistry::instance().entries(),
-            RenameRegistry::instance().items()};
+    // The registries as this catalog last showed them: another catalog of the process may have
+    // changed them since.
+    return {m_merged, m_customGroups, m_customSpecies, m_shownDeletedEntries, m_shownRenamedItems};
 }
 
 void SpeciesProvider::settle(const Snapshot &before)
@@ -347,9 +348,9 @@ void SpeciesProvider::settle(const Snapshot &before)
         Q_EMIT customGroupsChanged();
     if (m_customSpecies != before.customSpecies)
         Q_EMIT customSpeciesChanged();
-    if (DeletionRegistry::instance().entries() != before.deletedEntries)
+    if (m_shownDeletedEntries != before.deletedEntries)
         Q_EMIT deletedEntriesChanged();
-    if (RenameRegistry::instance().items() != before.renamedItems)
+    if (m_shownRenamedItems != before.renamedItems)
         Q_EMIT renamedItemsChanged();
     if (groupsDiffer || speciesDiffer)
         Q_EMIT catalogChanged();
@@ -357,6 +358,8 @@ void SpeciesProvider::settle(const Snapshot &before)
 
 void SpeciesProvider::recompute()
 {
+    m_shownDeletedEntries = DeletionRegistry::instance().entries();
+    m_shownRenamedItems = RenameRegistry::instance().items();
     m_merged =
         MergedCatalog::build(BuiltInSpeciesCatalog::forLanguage(m_language.currentLocale()),
                              DeletionRegistry::instance().entries(),

@@ -134,6 +134,9 @@ private:
     QList<SpeciesGroup> m_customGroups;
     QList<Species> m_customSpecies;
     MergedCatalog m_merged;
+    // The registry contents the merged catalog was last computed from.
+    QList<DeletedEntry> m_shownDeletedEntries;
+    QList<RenamedItem> m_shownRenamedItems;
     std::optional<QLocale> m_collationLocale;
     QCollator m_collator;
 };
