@@ -1,0 +1,55 @@
+#include "Species.h"
+
+#include "RecordJson.h"
+
+namespace duvuved {
+
+namespace {
+constexpr const char *kId = "id";
+constexpr const char *kGroupId = "groupId";
+constexpr const char *kName = "name";
+} // namespace
+
+Species Species::makeCustom(const QString &name, const QString &groupId)
+{
+    Species species;
+    species.name = name;
+    species.groupId = groupId;
+    species.layout = RecordLayout::ofKeys({kName, kGroupId});
+    return species;
+}
+
+std::optional<Species> Species::fromJson(const nlohmann::ordered_json &value)
+{
+    if (!value.is_object())
+        return std::nullopt;
+    Species species;
+    species.id = recordjson::text(value, kId);
+    species.groupId = recordjson::text(value, kGroupId).value_or(QString());
+    species.name = recordjson::text(value, kName).value_or(QString());
+    species.layout = RecordLayout::read(value, {kId, kGroupId, kName});
+    return species;
+}
+
+nlohmann::ordered_json Species::toJson() const
+{
+    return layout.write({
+        {kId, recordjson::toJson(id)},
+        {kGroupId, recordjson::toJson(groupId)},
+        {kName, recordjson::toJson(name)},
+    });
+}
+
+void Species::apply(const SpeciesChanges &changes)
+{
+    if (changes.name) {
+        name = *changes.name;
+        layout.note(kName);
+    }
+    if (changes.groupId) {
+        groupId = *changes.groupId;
+        layout.note(kGroupId);
+    }
+}
+
+} // namespace duvuved
