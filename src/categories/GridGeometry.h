@@ -1,0 +1,39 @@
+#pragma once
+
+#include "GridCell.h"
+#include "GridDimensions.h"
+#include "SelectionArea.h"
+
+#include <QPointF>
+#include <QRectF>
+
+#include <optional>
+
+namespace duvuved {
+
+// Cells are numbered from 1 down the first column, then down the second and so on:
+// number = column × rows + row + 1.
+int cellNumber(int row, int col, const GridDimensions &grid);
+inline int cellNumber(GridCell cell, const GridDimensions &grid)
+{
+    return cellNumber(cell.row, cell.col, grid);
+}
+// The cell holding `number`; none outside 1..rows × cols.
+std::optional<GridCell> cellForNumber(int number, const GridDimensions &grid);
+
+// The cell's rectangle when `grid` is laid over `area` (canvas space, fractional sizes).
+QRectF cellRect(const SelectionArea &area, const GridDimensions &grid, GridCell cell);
+std::optional<QRectF> cellRectForNumber(const SelectionArea &area, const GridDimensions &grid,
+                                        int number);
+
+// The cell under a canvas point. None outside the area, and on its right and bottom borders,
+// which belong to no cell; none too for an area without width or height.
+std::optional<GridCell> cellAt(const SelectionArea &area, const GridDimensions &grid,
+                               QPointF point);
+
+// Cell numbers are written in max(6, min(14, 9 ÷ zoom)) canvas pixels, with their baseline
+// 5 ÷ zoom right of and 15 ÷ zoom below the cell's top-left corner.
+double cellNumberFontSize(double zoom);
+QPointF cellNumberPosition(const QRectF &cell, double zoom);
+
+} // namespace duvuved
