@@ -1,0 +1,177 @@
+#include "LanguageMenu.h"
+
+#include "LanguageProvider.h"
+#include "Messages.h"
+#include "widgets/Icons.h"
+#include "widgets/Theme.h"
+
+#include <QActionGroup>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
+#include <QTimer>
+
+namespace duvuved {
+
+namespace {
+
+constexpr int kIconSize = 20;
+constexpr int kSpinnerSize = 20;
+constexpr int kButtonSize = 34;
+
+} // namespace
+
+LanguageMenu::LanguageMenu(LanguageProvider &language, const Messages &messages, QWidget *parent)
+    : QToolButton(parent), m_language(language), m_messages(messages), m_menu(new QMenu(this)),
+      m_spinTimer(new QTimer(this))
+{
+    setAutoRaise(true);
+    setCursor(Qt::PointingHandCursor);
+    setIconSize(QSize(kIconSize, kIconSize));
+    setIcon(Icons::icon(QStringLiteral("language"), Theme::textSecondary, kIconSize));
+
+    QFont menuFont = m_menu->font();
+    menuFont.setPixelSize(qRound(Theme::remPx(0.875)));
+    m_menu->setFont(menuFont);
+    auto *group = new QActionGroup(m_menu);
+    for (const Language &entry : LanguageProvider::languages()) {
+        QAction *action = m_menu->addAction(entry.name);
+        action->setData(entry.code);
+        action->setCheckable(true);
+        group->addAction(action);
+    }
+    // Choices are handled here so that the menu stays open until the switch has ended.
+    m_menu->installEventFilter(this);
+
+    m_spinTimer->setInterval(16);
+    connect(m_spinTimer, &QTimer::timeout, this, [this] {
+        m_spinAngle = (m_spinAngle + 12) % 360;
+        update();
+    });
+
+    connect(this, &QToolButton::clicked, this, &LanguageMenu::openMenu);
+    connect(&m_language, &LanguageProvider::currentLocaleChanged, this,
+            &LanguageMenu::updateChecks);
+    connect(&m_language, &LanguageProvider::isChangingChanged, this, &LanguageMenu::updateChanging);
+    connect(&m_language, &LanguageProvider::changeFinished, this, [this] {
+        if (m_closeWhenFinished) {
+            m_closeWhenFinished = false;
+            m_menu->close();
+        }
+    });
+
+    updateChecks();
+    updateChanging();
+    retranslate();
+}
+
+QSize LanguageMenu::sizeHint() const
+{
+    return {kButtonSize, kButtonSize};
+}
+
+void LanguageMenu::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QToolButton::changeEvent(event);
+}
+
+void LanguageMenu::retranslate()
+{
+    const QString tooltip = m_messages.text(QStringLiteral("language.menu.tooltip"));
+    setToolTip(tooltip);
+    setAccessibleName(tooltip);
+}
+
+void LanguageMenu::openMenu()
+{
+    if (m_language.isChanging())
+        return;
+    updateChecks();
+    const QPoint bottomRight = mapToGlobal(QPoint(width(), height()));
+    m_menu->popup(bottomRight - QPoint(m_menu->sizeHint().width(), 0));
+}
+
+void LanguageMenu::choose(QAction *action)
+{
+    if (m_language.isChanging())
+        return;
+    const QString code = action->data().toString();
+    if (code == m_language.currentLocale()) {
+        m_menu->close();
+        return;
+    }
+    m_closeWhenFinished = true;
+    m_language.changeLanguage(code);
+}
+
+bool LanguageMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_menu)
+        return QToolButton::eventFilter(watched, event);
+    QAction *chosen = nullptr;
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton)
+            chosen = m_menu->actionAt(mouse->position().toPoint());
+    } else if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
+            chosen = m_menu->activeAction();
+    }
+    if (!chosen || !m_menu->actions().contains(chosen))
+        return false;
+    choose(chosen);
+    return true;
+}
+
+void LanguageMenu::updateChecks()
+{
+    const QString current = m_language.currentLocale();
+    for (QAction *action : m_menu->actions())
+        action->setChecked(action->data().toString() == current);
+}
+
+void LanguageMenu::updateChanging()
+{
+    const bool changing = m_language.isChanging();
+    setEnabled(!changing);
+    if (changing) {
+        m_spinAngle = 0;
+        m_spinTimer->start();
+    } else {
+        m_spinTimer->stop();
+    }
+    update();
+}
+
+void LanguageMenu::paintEvent(QPaintEvent *event)
+{
+    if (!m_language.isChanging()) {
+        QToolButton::paintEvent(event);
+        return;
+    }
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    option.icon = QIcon();
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);
+
+    // An indeterminate spinner: a three-quarter arc that turns.
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen(Theme::primary, 2.5);
+    pen.setCapStyle(Qt::RoundCap);
+    painter.setPen(pen);
+    const qreal inset = pen.widthF() / 2;
+    QRectF arc(0, 0, kSpinnerSize, kSpinnerSize);
+    arc.moveCenter(QRectF(rect()).center());
+    arc.adjust(inset, inset, -inset, -inset);
+    painter.drawArc(arc, -m_spinAngle * 16, 270 * 16);
+}
+
+} // namespace duvuved
