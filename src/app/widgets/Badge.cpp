@@ -58,7 +58,7 @@ void Badge::setDiameter(int diameter)
     refresh();
 }
 
-void Badge::attachTo(QWidget *target, int overhang)
+void Badge::attachTo(QWidget *target, std::optional<int> overhang)
 {
     if (m_target)
         m_target->removeEventFilter(this);
@@ -107,8 +107,8 @@ void Badge::follow()
     const QSize size = sizeHint();
     resize(size);
     const QRect t = m_target->geometry();
-    const int overhangX = m_overhang < 0 ? size.width() / 2 : m_overhang;
-    const int overhangY = m_overhang < 0 ? size.height() / 2 : m_overhang;
+    const int overhangX = m_overhang.value_or(size.width() / 2);
+    const int overhangY = m_overhang.value_or(size.height() / 2);
     move(t.right() + 1 + overhangX - size.width(), t.top() - overhangY);
     raise();
 }

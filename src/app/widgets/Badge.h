@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 namespace duvuved {
 
 // A small disc showing a count (or a Material icon) either in a layout of its own or, once
@@ -28,8 +30,8 @@ public:
     void setTextColor(const QColor &color);
     void setDiameter(int diameter);
     // Floats over `target`'s top-right corner, reaching `overhang` px beyond it to the top and
-    // right; -1 centres the disc on the corner.
-    void attachTo(QWidget *target, int overhang = -1);
+    // right; without an overhang the disc is centred on the corner.
+    void attachTo(QWidget *target, std::optional<int> overhang = std::nullopt);
 
     QString displayText() const;
     QSize sizeHint() const override;
@@ -49,7 +51,7 @@ private:
     QColor m_color = Theme::primary;
     QColor m_textColor = Qt::white;
     int m_diameter = 20;
-    int m_overhang = -1;
+    std::optional<int> m_overhang;
     QPointer<QWidget> m_target;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -63,7 +64,7 @@ private:
     QWidget *m_headerWidget = nullptr;
     QWidget *m_bodyFrame;
     QVBoxLayout *m_bodyLayout;
-    QWidget *m_content = nullptr;
+    QPointer<QWidget> m_content;
     QString m_glyph;
     bool m_completed = false;
     bool m_expanded = false;
