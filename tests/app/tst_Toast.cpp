@@ -149,6 +149,17 @@ private slots:
         QVERIFY(provider.isOpen());
     }
 
+    void nonPositiveDurationStaysUntilClosed()
+    {
+        ToastProvider provider;
+        provider.toast(QStringLiteral("Reste"), Severity::Warning, 0);
+        QSignalSpy spy(&provider, &ToastProvider::openChanged);
+        QVERIFY(!spy.wait(150));
+        QVERIFY(provider.isOpen());
+        provider.close();
+        QVERIFY(!provider.isOpen());
+    }
+
     void signalsOnlyOnRealChange()
     {
         ToastProvider provider;

@@ -195,11 +195,21 @@ private slots:
         auto *button = new ManagementButton;
         button->floatInWindow(&window);
         window.show();
+        QVERIFY(button->isVisible());
         QSignalSpy clicked(button, &ManagementButton::clicked);
         const auto discRight = [&] {
             return button->geometry().center().x() + button->diameter() / 2;
         };
+        const auto discBottom = [&] {
+            return button->geometry().center().y() + button->diameter() / 2;
+        };
         QVERIFY(qAbs(discRight() - (800 - 20)) <= 1);
+        QVERIFY(qAbs(discBottom() - (600 - 20)) <= 1);
+        // It stays above content added to the window later.
+        auto *later = new QWidget(&window);
+        later->setGeometry(window.rect());
+        later->show();
+        QCOMPARE(window.childAt(button->geometry().center()), button);
         window.resize(1000, 700);
         QTRY_VERIFY(qAbs(discRight() - (1000 - 20)) <= 1);
         QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());

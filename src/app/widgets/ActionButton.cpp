@@ -156,8 +156,8 @@ QSize ActionButton::sizeHint() const
         width += iconSize() + 8;
         height = qMax(height, iconSize());
     }
-    // Room for the shadow: one pixel at the sides, three below.
-    return {width + pad.left() + pad.right() + 2, height + pad.top() + pad.bottom() + 3};
+    // Room for the shadow: shapeRect() leaves 1.5 px at the sides and 3 px in height.
+    return {width + pad.left() + pad.right() + 3, height + pad.top() + pad.bottom() + 3};
 }
 
 QSize ActionButton::minimumSizeHint() const

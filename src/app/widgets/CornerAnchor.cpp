@@ -8,10 +8,11 @@ namespace duvuved {
 CornerAnchor::CornerAnchor(QWidget *widget, QWidget *host, Qt::Corner corner, int margin)
     : QObject(widget), m_widget(widget), m_host(host), m_corner(corner), m_margin(margin)
 {
-    const bool wasHidden = widget->isHidden();
+    // setParent hides the widget; only a widget the caller hid on purpose stays hidden.
+    const bool hiddenOnPurpose =
+        widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide);
     widget->setParent(host);
-    // setParent hides the widget; keep whatever the caller had decided.
-    widget->setVisible(!wasHidden);
+    widget->setVisible(!hiddenOnPurpose);
     host->installEventFilter(this);
     widget->installEventFilter(this);
     place();

@@ -38,6 +38,9 @@ QColor lightBackground(const QColor &c)
 Notice::Notice(Severity severity, Variant variant, QWidget *parent)
     : QWidget(parent), m_severity(severity), m_variant(variant)
 {
+    QFont f = font();
+    f.setPixelSize(14);
+    setFont(f);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(16, 6, 8, 6);
     row->setSpacing(12);
@@ -54,13 +57,9 @@ Notice::Notice(Severity severity, Variant variant, QWidget *parent)
     m_text = new QLabel(this);
     m_text->setWordWrap(true);
     m_text->setTextFormat(Qt::PlainText);
-    QFont f = m_text->font();
-    f.setPixelSize(14);
-    m_text->setFont(f);
     m_detail = new QLabel(this);
     m_detail->setWordWrap(true);
     m_detail->setTextFormat(Qt::PlainText);
-    m_detail->setFont(f);
     m_detail->hide();
     m_body->addWidget(m_text);
     m_body->addWidget(m_detail);

@@ -80,6 +80,12 @@ void Section::setCompleted(bool completed)
     refreshHeader();
 }
 
+void Section::setIconColor(const std::optional<QColor> &color)
+{
+    m_iconColor = color;
+    refreshHeader();
+}
+
 void Section::setExpanded(bool expanded)
 {
     if (expanded == m_expanded)
@@ -136,8 +142,9 @@ void Section::refreshHeader()
 {
     const qreal dpr = devicePixelRatioF();
     if (!m_glyph.isEmpty()) {
-        m_icon->setPixmap(Icons::pixmap(m_glyph, m_completed ? Theme::success : Theme::textPrimary,
-                                        kIconSize, dpr));
+        const QColor color =
+            m_iconColor.value_or(m_completed ? Theme::success : Theme::textPrimary);
+        m_icon->setPixmap(Icons::pixmap(m_glyph, color, kIconSize, dpr));
     } else {
         m_icon->clear();
     }

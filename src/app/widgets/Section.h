@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QColor>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class QHBoxLayout;
 class QLabel;
@@ -29,6 +32,9 @@ public:
     // A completed section shows its icon in the success colour and a check mark.
     bool isCompleted() const { return m_completed; }
     void setCompleted(bool completed);
+    // An icon colour other than the one completion gives (success when completed, else the
+    // text colour); std::nullopt goes back to that.
+    void setIconColor(const std::optional<QColor> &color);
     bool isExpanded() const { return m_expanded; }
     void setExpanded(bool expanded);
 
@@ -66,6 +72,7 @@ private:
     QVBoxLayout *m_bodyLayout;
     QPointer<QWidget> m_content;
     QString m_glyph;
+    std::optional<QColor> m_iconColor;
     bool m_completed = false;
     bool m_expanded = false;
 };

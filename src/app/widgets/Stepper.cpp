@@ -144,7 +144,9 @@ void Stepper::paintEvent(QPaintEvent *)
         }
         painter.setFont(labelFont());
         painter.setPen(state == StepState::Pending ? Theme::textSecondary : Theme::textPrimary);
-        painter.drawText(labelRect(i, w), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+        // A word longer than its step may reach into the neighbours' padding.
+        painter.drawText(labelRect(i, w),
+                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip,
                          m_labels[i]);
     }
 }

@@ -17,6 +17,8 @@ namespace {
 constexpr int kMargin = 24;
 constexpr int kMinWidth = 288;
 constexpr int kMaxWidth = 560;
+// Icon, paddings, gaps and close button around the message of a notice, with some slack.
+constexpr int kChrome = 16 + 22 + 12 + 8 + 12 + 28 + 8 + 12;
 } // namespace
 
 Toast::Toast(ToastProvider &provider, const Messages &messages, QWidget *host)
@@ -43,9 +45,10 @@ Toast::Toast(ToastProvider &provider, const Messages &messages, QWidget *host)
 
 QSize Toast::sizeHint() const
 {
-    QSize hint = QWidget::sizeHint();
-    hint.setWidth(qBound(kMinWidth, hint.width(), kMaxWidth));
-    return hint;
+    // As wide as the message on one line needs, within bounds; longer messages wrap.
+    const QSize hint = QWidget::sizeHint();
+    const int oneLine = QFontMetrics(m_notice->font()).horizontalAdvance(m_notice->text());
+    return {qBound(kMinWidth, oneLine + kChrome, kMaxWidth), hint.height()};
 }
 
 void Toast::refresh()

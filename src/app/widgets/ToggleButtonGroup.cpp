@@ -26,6 +26,8 @@ ActionButton *ToggleButtonGroup::addButton(int id, const QString &text, const QS
     button->setTextColor(id == m_current ? std::nullopt
                                          : std::optional<QColor>(Theme::textSecondary));
     button->setBorder(QColor(0, 0, 0, 31), 1);
+    // Buttons share whatever width the group is given.
+    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_buttons.insert(id, button);
     m_order.append(id);
     m_row->addWidget(button);
