@@ -11,8 +11,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionToolButton>
-#include <QStylePainter>
 #include <QTimer>
 
 namespace duvuved {
@@ -30,6 +28,8 @@ LanguageMenu::LanguageMenu(LanguageProvider &language, const Messages &messages,
       m_spinTimer(new QTimer(this))
 {
     setAutoRaise(true);
+    setAttribute(Qt::WA_Hover);
+    setFixedSize(kButtonSize, kButtonSize);
     setCursor(Qt::PointingHandCursor);
     setIconSize(QSize(kIconSize, kIconSize));
     setIcon(Icons::icon(QStringLiteral("language"), Theme::textSecondary, kIconSize));
@@ -46,6 +46,8 @@ LanguageMenu::LanguageMenu(LanguageProvider &language, const Messages &messages,
     }
     // Choices are handled here so that the menu stays open until the switch has ended.
     m_menu->installEventFilter(this);
+    connect(m_menu, &QMenu::aboutToShow, this, qOverload<>(&QWidget::update));
+    connect(m_menu, &QMenu::aboutToHide, this, qOverload<>(&QWidget::update));
 
     m_spinTimer->setInterval(16);
     connect(m_spinTimer, &QTimer::timeout, this, [this] {
@@ -67,11 +69,6 @@ LanguageMenu::LanguageMenu(LanguageProvider &language, const Messages &messages,
     updateChecks();
     updateChanging();
     retranslate();
-}
-
-QSize LanguageMenu::sizeHint() const
-{
-    return {kButtonSize, kButtonSize};
 }
 
 void LanguageMenu::changeEvent(QEvent *event)
@@ -150,26 +147,37 @@ void LanguageMenu::updateChanging()
     update();
 }
 
-void LanguageMenu::paintEvent(QPaintEvent *event)
+void LanguageMenu::paintEvent(QPaintEvent *)
 {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+
+    // A round background under the pointer, a little darker while pressed or open.
+    const bool open = m_menu->isVisible();
+    if (isEnabled() && (underMouse() || isDown() || open)) {
+        const int alpha = (isDown() || open) ? 30 : 10;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 0, alpha));
+        painter.drawEllipse(box);
+    }
+
     if (!m_language.isChanging()) {
-        QToolButton::paintEvent(event);
+        const QPixmap glyph = icon().pixmap(iconSize(), devicePixelRatioF());
+        QRectF target{QPointF(), QSizeF(iconSize())};
+        target.moveCenter(box.center());
+        painter.drawPixmap(target.toRect(), glyph);
         return;
     }
-    QStylePainter painter(this);
-    QStyleOptionToolButton option;
-    initStyleOption(&option);
-    option.icon = QIcon();
-    painter.drawComplexControl(QStyle::CC_ToolButton, option);
 
     // An indeterminate spinner: a three-quarter arc that turns.
-    painter.setRenderHint(QPainter::Antialiasing);
     QPen pen(Theme::primary, 2.5);
     pen.setCapStyle(Qt::RoundCap);
     painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
     const qreal inset = pen.widthF() / 2;
     QRectF arc(0, 0, kSpinnerSize, kSpinnerSize);
-    arc.moveCenter(QRectF(rect()).center());
+    arc.moveCenter(box.center());
     arc.adjust(inset, inset, -inset, -inset);
     painter.drawArc(arc, -m_spinAngle * 16, 270 * 16);
 }

@@ -22,8 +22,6 @@ public:
     // The menu of languages; its actions carry the language codes as data.
     QMenu *languageMenu() const { return m_menu; }
 
-    QSize sizeHint() const override;
-
 protected:
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

@@ -4,6 +4,7 @@
 #include "PluralRules.h"
 
 #include <QMetaType>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <optional>
@@ -26,8 +27,12 @@ QString numberText(double value)
     if (value == 0.0)
         return QStringLiteral("0");
     const double magnitude = std::fabs(value);
-    if (magnitude >= 1e21 || magnitude < 1e-6)
-        return QString::number(value, 'g', QLocale::FloatingPointShortest);
+    if (magnitude >= 1e21 || magnitude < 1e-6) {
+        // "1e+21" and "1e-7": no padding zero in the exponent.
+        QString text = QString::number(value, 'e', QLocale::FloatingPointShortest);
+        static const QRegularExpression padding(QStringLiteral("e([+-])0+(?=\\d)"));
+        return text.replace(padding, QStringLiteral("e\\1"));
+    }
     return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
