@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Theme.h"
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QString>
+
+#include <optional>
+
+namespace duvuved {
+
+// The one push button of the program: filled, outlined or text variant in a colour role, with
+// an optional Material icon before its text. Without text it is a round icon button.
+// Checkable buttons show their checked state with a tint of their colour (toggle groups).
+class ActionButton : public QAbstractButton
+{
+    Q_OBJECT
+public:
+    enum class Variant { Filled, Outlined, Text };
+    enum class Size { Small, Medium, Large };
+
+    explicit ActionButton(QWidget *parent = nullptr);
+    ActionButton(Variant variant, const QColor &color, const QString &glyph = {},
+                 QWidget *parent = nullptr);
+
+    Variant variant() const { return m_variant; }
+    void setVariant(Variant variant);
+    QColor color() const { return m_color; }
+    void setColor(const QColor &color);
+    QString glyph() const { return m_glyph; }
+    void setGlyph(const QString &glyph);
+    void setButtonSize(Size size);
+    // Text colour other than the variant's own (e.g. the contrast colour of a category).
+    void setTextColor(const std::optional<QColor> &color);
+    // A border other than the variant's own; width 0 removes any override.
+    void setBorder(const QColor &color, int width);
+    // A raised button casts a shadow.
+    void setRaised(bool raised);
+    bool isRaised() const { return m_raised; }
+    // Spans the whole width of its layout cell.
+    void setFullWidth(bool fullWidth);
+    // Only these edges get rounded corners (joined buttons of a toggle group).
+    void setRoundedEdges(Qt::Edges edges);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    bool hitButton(const QPoint &pos) const override;
+
+private:
+    QColor currentTextColor() const;
+    int iconSize() const;
+    QMargins padding() const;
+    QRectF shapeRect() const;
+
+    Variant m_variant = Variant::Filled;
+    Size m_size = Size::Medium;
+    QColor m_color = Theme::primary;
+    QString m_glyph;
+    std::optional<QColor> m_textColor;
+    QColor m_borderColor;
+    int m_borderWidth = 0;
+    bool m_raised = false;
+    bool m_hovered = false;
+    Qt::Edges m_roundedEdges = Qt::LeftEdge | Qt::RightEdge | Qt::TopEdge | Qt::BottomEdge;
+};
+
+} // namespace duvuved

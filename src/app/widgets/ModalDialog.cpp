@@ -1,0 +1,72 @@
+#include "ModalDialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace duvuved {
+
+ModalDialog::ModalDialog(QWidget *parent) : QDialog(parent)
+{
+    setModal(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Theme::paper);
+    setPalette(p);
+    setAutoFillBackground(true);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_title = new QLabel(this);
+    QFont f = m_title->font();
+    f.setPixelSize(20);
+    f.setWeight(QFont::Medium);
+    m_title->setFont(f);
+    m_title->setContentsMargins(24, 16, 24, 16);
+    m_title->setWordWrap(true);
+    m_title->hide();
+    column->addWidget(m_title);
+
+    m_contentLayout = new QVBoxLayout;
+    m_contentLayout->setContentsMargins(24, 0, 24, 20);
+    column->addLayout(m_contentLayout, 1);
+
+    m_actions = new QHBoxLayout;
+    m_actions->setContentsMargins(8, 8, 8, 8);
+    m_actions->setSpacing(Theme::spacing);
+    m_actions->addStretch(1);
+    column->addLayout(m_actions);
+}
+
+QString ModalDialog::title() const
+{
+    return m_title->text();
+}
+
+void ModalDialog::setTitle(const QString &title)
+{
+    m_title->setText(title);
+    m_title->setVisible(!title.isEmpty());
+    setWindowTitle(title);
+}
+
+void ModalDialog::setContent(QWidget *content)
+{
+    if (content == m_content)
+        return;
+    delete m_content;
+    m_content = content;
+    if (content)
+        m_contentLayout->addWidget(content);
+}
+
+ActionButton *ModalDialog::addAction(const QString &text, ActionButton::Variant variant,
+                                     const QColor &color, const QString &glyph)
+{
+    auto *button = new ActionButton(variant, color, glyph, this);
+    button->setText(text);
+    m_actions->addWidget(button);
+    return button;
+}
+
+} // namespace duvuved
