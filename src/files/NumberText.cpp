@@ -32,6 +32,43 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// For a well-formed decimal that from_chars found out of range: whether it is too small
+// rather than too large. The decimal magnitude is where the first non-zero digit stands,
+// shifted by the exponent.
+bool isUnderflow(const char *p, const char *last)
+{
+    long long magnitude = 0;
+    bool seenNonZero = false;
+    for (; p != last && isDigit(*p); ++p) {
+        seenNonZero = seenNonZero || *p != '0';
+        magnitude += seenNonZero ? 1 : 0;
+    }
+    if (p != last && *p == '.') {
+        for (++p; p != last && isDigit(*p) && !seenNonZero; ++p) {
+            if (*p != '0')
+                seenNonZero = true;
+            else
+                --magnitude;
+        }
+        while (p != last && isDigit(*p))
+            ++p;
+    }
+    long long exponent = 0;
+    if (p != last && (*p == 'e' || *p == 'E')) {
+        ++p;
+        const bool negativeExponent = *p == '-';
+        if (*p == '+' || *p == '-')
+            ++p;
+        for (; p != last; ++p) {
+            if (exponent < 1'000'000'000)
+                exponent = exponent * 10 + (*p - '0');
+        }
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    return magnitude + exponent <= 0;
+}
+
 } // namespace
 
 char *writeNumberText(char *out, double value)
@@ -98,59 +135,38 @@ std::string numberText(double value)
 
 std::optional<double> readNumberText(std::string_view text)
 {
-    size_t begin = 0;
-    size_t end = text.size();
-    while (begin < end && isAsciiBlank(text[begin]))
-        ++begin;
-    while (end > begin && isAsciiBlank(text[end - 1]))
-        --end;
-    if (begin == end)
+    const char *first = text.data();
+    const char *last = first + text.size();
+    while (first != last && isAsciiBlank(*first))
+        ++first;
+    while (last != first && isAsciiBlank(last[-1]))
+        --last;
+    if (first == last)
         return 0.0;
 
     // Check the whole grammar first: from_chars alone would also take "inf" and "nan".
-    const char *const first = text.data() + begin;
-    const char *const last = text.data() + end;
-    const char *p = first;
-    const bool negative = *p == '-';
-    if (*p == '+' || *p == '-')
+    const bool negative = *first == '-';
+    const char *const mantissa = first + (*first == '+' || *first == '-' ? 1 : 0);
+    const char *p = mantissa;
+    while (p != last && isDigit(*p))
         ++p;
-    const char *const mantissa = p;
-    int intDigits = 0;
-    int fracDigits = 0;
-    int leadingFractionZeros = -1; // zeros after the point before the first non-zero digit
-    bool nonZero = false;
-    int firstNonZeroIntPos = -1;
-    for (; p != last && isDigit(*p); ++p, ++intDigits) {
-        if (*p != '0' && !nonZero) {
-            nonZero = true;
-            firstNonZeroIntPos = intDigits;
-        }
-    }
+    ptrdiff_t digits = p - mantissa;
     if (p != last && *p == '.') {
-        ++p;
-        for (; p != last && isDigit(*p); ++p, ++fracDigits) {
-            if (*p != '0' && !nonZero) {
-                nonZero = true;
-                leadingFractionZeros = fracDigits;
-            }
-        }
+        const char *const fraction = ++p;
+        while (p != last && isDigit(*p))
+            ++p;
+        digits += p - fraction;
     }
-    if (intDigits + fracDigits == 0)
+    if (digits == 0)
         return std::nullopt;
-    long long exponent = 0;
     if (p != last && (*p == 'e' || *p == 'E')) {
         ++p;
-        const bool negativeExponent = p != last && *p == '-';
         if (p != last && (*p == '+' || *p == '-'))
             ++p;
         if (p == last || !isDigit(*p))
             return std::nullopt;
-        for (; p != last && isDigit(*p); ++p) {
-            if (exponent < 100000000)
-                exponent = exponent * 10 + (*p - '0');
-        }
-        if (negativeExponent)
-            exponent = -exponent;
+        while (p != last && isDigit(*p))
+            ++p;
     }
     if (p != last)
         return std::nullopt;
@@ -161,12 +177,7 @@ std::optional<double> readNumberText(std::string_view text)
         return negative ? -value : value;
     if (result.ec != std::errc::result_out_of_range)
         return std::nullopt;
-    // Out of range: too small to hold reads as zero, too large is not a number we keep.
-    // The decimal magnitude is where the first non-zero digit stands, shifted by the exponent.
-    const long long magnitude =
-        (firstNonZeroIntPos >= 0 ? intDigits - firstNonZeroIntPos : -leadingFractionZeros) +
-        exponent;
-    if (magnitude <= 0)
+    if (isUnderflow(mantissa, last))
         return negative ? -0.0 : 0.0;
     return std::nullopt;
 }

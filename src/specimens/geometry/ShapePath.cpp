@@ -16,56 +16,81 @@ bool isPieceLetter(char16_t c)
 // The blanks that ECMAScript's trim() and Number() skip.
 bool isBlank(char16_t c)
 {
-    return (c >= 0x09 && c <= 0x0d) || c == 0x20 || c == 0xa0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200a) || c == 0x2028 || c == 0x2029 || c == 0x202f ||
-           c == 0x205f || c == 0x3000 || c == 0xfeff;
+    if (c < 0x80)
+        return c == 0x20 || (c >= 0x09 && c <= 0x0d);
+    return c == 0xa0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200a) || c == 0x2028 || c == 0x2029 ||
+           c == 0x202f || c == 0x205f || c == 0x3000 || c == 0xfeff;
 }
 
-QStringView trimmed(QStringView text)
+// Reads one field. Blanks outside ASCII become a tab, which readNumberText trims at the ends
+// and refuses inside a number, exactly as it treats them; any other non-ASCII character makes
+// the field unreadable.
+std::optional<double> readField(const char16_t *first, const char16_t *last)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isBlank(text[begin].unicode()))
-        ++begin;
-    while (end > begin && isBlank(text[end - 1].unicode()))
-        --end;
-    return text.sliced(begin, end - begin);
-}
-
-std::optional<double> readField(QStringView field)
-{
-    field = trimmed(field);
-    // A number never needs more than a few hundred characters; longer fields are read through
-    // a heap buffer so that no field, however long, overruns the stack one.
+    const size_t length = size_t(last - first);
+    // Numbers need a few dozen characters; longer fields go through the heap so that no
+    // field, however long, overruns the stack buffer.
     char small[64];
     std::string large;
     char *chars = small;
-    if (field.size() > qsizetype(sizeof small)) {
-        large.resize(size_t(field.size()));
+    if (length > sizeof small) {
+        large.resize(length);
         chars = large.data();
     }
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        const char16_t c = field[i].unicode();
-        if (c > 0x7f)
+    for (size_t i = 0; i < length; ++i) {
+        const char16_t c = first[i];
+        if (c < 0x80)
+            chars[i] = char(c);
+        else if (isBlank(c))
+            chars[i] = '\t';
+        else
             return std::nullopt;
-        chars[i] = char(c);
     }
-    return readNumberText(std::string_view(chars, size_t(field.size())));
+    return readNumberText(std::string_view(chars, length));
 }
 
-// Calls `piece` for every piece of `text`, in order.
+// The vertex of the piece [first, last), whose first character is its letter.
+std::optional<QPointF> pieceVertex(const char16_t *first, const char16_t *last)
+{
+    if (first == last || (*first != u'M' && *first != u'L'))
+        return std::nullopt;
+    ++first;
+    while (first != last && isBlank(*first))
+        ++first;
+    while (last != first && isBlank(last[-1]))
+        --last;
+    // The first two fields at single spaces; a missing second field drops the vertex.
+    const char16_t *firstEnd = first;
+    while (firstEnd != last && *firstEnd != u' ')
+        ++firstEnd;
+    if (firstEnd == last)
+        return std::nullopt;
+    const char16_t *second = firstEnd + 1;
+    const char16_t *secondEnd = second;
+    while (secondEnd != last && *secondEnd != u' ')
+        ++secondEnd;
+    const auto x = readField(first, firstEnd);
+    if (!x)
+        return std::nullopt;
+    const auto y = readField(second, secondEnd);
+    if (!y)
+        return std::nullopt;
+    return QPointF(*x, *y);
+}
+
+// Calls `piece`(first, last) for every piece of the text, in order.
 template <typename Visit> void forEachPiece(QStringView text, Visit &&piece)
 {
-    qsizetype start = 0;
-    const qsizetype size = text.size();
-    for (qsizetype i = 1; i < size; ++i) {
-        if (isPieceLetter(text[i].unicode())) {
-            piece(text.sliced(start, i - start));
-            start = i;
-        }
+    const char16_t *const begin = text.utf16();
+    const char16_t *const end = begin + text.size();
+    const char16_t *start = begin;
+    while (start != end) {
+        const char16_t *next = start + 1;
+        while (next != end && !isPieceLetter(*next))
+            ++next;
+        piece(start, next);
+        start = next;
     }
-    if (size > 0)
-        piece(text.sliced(start));
 }
 
 } // namespace
@@ -74,11 +99,16 @@ QString pointsToPath(const QList<QPointF> &points)
 {
     if (points.isEmpty())
         return {};
-    std::string text;
-    text.reserve(size_t(points.size()) * 16 + 2);
-    char vertex[2 * kNumberTextCapacity + 4];
+    // Editing writes the path again on every mouse move: the text is put together in a buffer
+    // that keeps its memory between calls, so that only the result takes fresh memory.
+    thread_local std::string text;
+    text.clear();
+    constexpr size_t vertexCapacity = 2 * kNumberTextCapacity + 4;
     for (qsizetype i = 0; i < points.size(); ++i) {
-        char *out = vertex;
+        const size_t used = text.size();
+        text.resize(used + vertexCapacity);
+        char *const start = text.data() + used;
+        char *out = start;
         if (i > 0)
             *out++ = ' ';
         *out++ = i == 0 ? 'M' : 'L';
@@ -86,38 +116,28 @@ QString pointsToPath(const QList<QPointF> &points)
         out = writeNumberText(out, points[i].x());
         *out++ = ' ';
         out = writeNumberText(out, points[i].y());
-        text.append(vertex, out);
+        text.resize(used + size_t(out - start));
     }
     text.append(" Z");
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+    const QString path = QString::fromLatin1(text.data(), qsizetype(text.size()));
+    // A one-off giant outline should not pin its memory for the rest of the run.
+    if (text.capacity() > (size_t(1) << 22)) {
+        text.clear();
+        text.shrink_to_fit();
+    }
+    return path;
 }
 
 std::optional<QPointF> pathPieceVertex(QStringView piece)
 {
-    if (piece.isEmpty() || (piece[0] != u'M' && piece[0] != u'L'))
-        return std::nullopt;
-    const QStringView rest = trimmed(piece.sliced(1));
-    // The first two fields at single spaces; a missing second field drops the vertex.
-    const qsizetype firstEnd = rest.indexOf(u' ');
-    if (firstEnd < 0)
-        return std::nullopt;
-    qsizetype secondEnd = rest.indexOf(u' ', firstEnd + 1);
-    if (secondEnd < 0)
-        secondEnd = rest.size();
-    const auto x = readField(rest.sliced(0, firstEnd));
-    if (!x)
-        return std::nullopt;
-    const auto y = readField(rest.sliced(firstEnd + 1, secondEnd - firstEnd - 1));
-    if (!y)
-        return std::nullopt;
-    return QPointF(*x, *y);
+    return pieceVertex(piece.utf16(), piece.utf16() + piece.size());
 }
 
 QList<QPointF> parsePath(QStringView text)
 {
     QList<QPointF> points;
-    forEachPiece(text, [&points](QStringView piece) {
-        if (const auto vertex = pathPieceVertex(piece))
+    forEachPiece(text, [&points](const char16_t *first, const char16_t *last) {
+        if (const auto vertex = pieceVertex(first, last))
             points.append(*vertex);
     });
     return points;
@@ -126,7 +146,9 @@ QList<QPointF> parsePath(QStringView text)
 QList<QStringView> pathPieces(QStringView text)
 {
     QList<QStringView> pieces;
-    forEachPiece(text, [&pieces](QStringView piece) { pieces.append(piece); });
+    forEachPiece(text, [&pieces](const char16_t *first, const char16_t *last) {
+        pieces.append(QStringView(first, last));
+    });
     return pieces;
 }
 
