@@ -2,14 +2,37 @@
 
 #include "LanguageProvider.h"
 #include "Messages.h"
+#include "ToastProvider.h"
+#include "WorkflowController.h"
+#include "WorkflowFeed.h"
+#include "WorkflowProvider.h"
+#include "categories/CategoryProvider.h"
+#include "categories/GridProvider.h"
+#include "categories/HistoryProvider.h"
+#include "categories/SelectionProvider.h"
+#include "species/SpeciesProvider.h"
 
 namespace duvuved {
 
 AppState::AppState(Messages &messages)
-    : m_messages(messages), m_language(std::make_unique<LanguageProvider>(messages))
+    : m_messages(messages), m_language(std::make_unique<LanguageProvider>(messages)),
+      m_toasts(std::make_unique<ToastProvider>()), m_workflow(std::make_unique<WorkflowProvider>()),
+      m_selection(std::make_unique<SelectionProvider>()), m_grid(std::make_unique<GridProvider>()),
+      m_categories(std::make_unique<CategoryProvider>()),
+      m_species(std::make_unique<SpeciesProvider>(*m_language)),
+      m_history(std::make_unique<HistoryProvider>(*m_categories)),
+      m_controller(std::make_unique<WorkflowController>(*m_workflow)),
+      m_feed(std::make_unique<WorkflowFeed>(*m_controller, *m_selection, *m_categories))
 {
 }
 
-AppState::~AppState() = default;
+AppState::~AppState()
+{
+    // Readers go before the holders they read.
+    m_feed.reset();
+    m_controller.reset();
+    m_history.reset();
+    m_species.reset();
+}
 
 } // namespace duvuved

@@ -6,9 +6,18 @@ namespace duvuved {
 
 class Messages;
 class LanguageProvider;
+class ToastProvider;
+class WorkflowProvider;
+class WorkflowController;
+class SelectionProvider;
+class GridProvider;
+class CategoryProvider;
+class SpeciesProvider;
+class HistoryProvider;
+class WorkflowFeed;
 
 // Owns every state holder for the whole run, built once in nesting order: a holder that
-// reads another is constructed after it and takes it by reference.
+// reads another is constructed after it and takes it by reference, and is destroyed before it.
 class AppState
 {
 public:
@@ -19,13 +28,30 @@ public:
 
     Messages &messages() { return m_messages; }
     LanguageProvider &language() { return *m_language; }
+    ToastProvider &toasts() { return *m_toasts; }
+    WorkflowProvider &workflow() { return *m_workflow; }
+    SelectionProvider &selection() { return *m_selection; }
+    GridProvider &grid() { return *m_grid; }
+    CategoryProvider &categories() { return *m_categories; }
+    SpeciesProvider &species() { return *m_species; }
+    HistoryProvider &history() { return *m_history; }
+    WorkflowController &workflowController() { return *m_controller; }
 
 private:
     Messages &m_messages;
     std::unique_ptr<LanguageProvider> m_language;
-    // Holders of the later subsystems are added below in nesting order:
-    // ToastProvider, WorkflowProvider, ImageProvider, ZoomProvider, SelectionProvider,
-    // GridProvider, CategoryProvider, SpeciesProvider, SpecimenProvider, HistoryProvider.
+    std::unique_ptr<ToastProvider> m_toasts;
+    std::unique_ptr<WorkflowProvider> m_workflow;
+    // ImageProvider and ZoomProvider come here.
+    std::unique_ptr<SelectionProvider> m_selection;
+    std::unique_ptr<GridProvider> m_grid;
+    std::unique_ptr<CategoryProvider> m_categories;
+    std::unique_ptr<SpeciesProvider> m_species;
+    // SpecimenProvider comes here.
+    std::unique_ptr<HistoryProvider> m_history;
+    // The controller settles the step from all of the above; the feed fills its inputs.
+    std::unique_ptr<WorkflowController> m_controller;
+    std::unique_ptr<WorkflowFeed> m_feed;
 };
 
 } // namespace duvuved

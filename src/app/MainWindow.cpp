@@ -1,6 +1,10 @@
 #include "MainWindow.h"
 
 #include "AppState.h"
+#include "LanguageMenu.h"
+#include "sidepanel/WorkflowSidePanel.h"
+#include "widgets/ManagementButton.h"
+#include "widgets/Toast.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -20,6 +24,11 @@ MainWindow::MainWindow(AppState &state, QWidget *parent) : QWidget(parent), m_st
     m_sidePanelRegion->setObjectName(QStringLiteral("sidePanelRegion"));
     auto *sideLayout = new QVBoxLayout(m_sidePanelRegion);
     sideLayout->setContentsMargins(0, 0, 0, 0);
+    m_sidePanel = new WorkflowSidePanel(state.messages(), state.workflow(),
+                                        state.workflowController(), m_sidePanelRegion);
+    m_sidePanel->setLanguageMenu(new LanguageMenu(state.language(), state.messages()));
+    m_sidePanel->installShortcut(this);
+    sideLayout->addWidget(m_sidePanel);
     row->addWidget(m_sidePanelRegion);
 
     // The middle column never scrolls; its content is clipped at its edges.
@@ -46,14 +55,17 @@ MainWindow::MainWindow(AppState &state, QWidget *parent) : QWidget(parent), m_st
     m_canvasLayout = new QVBoxLayout(m_canvasArea);
     m_canvasLayout->setContentsMargins(1, 1, 1, 1);
     column->addWidget(m_canvasArea, 1);
+
+    // Floating above the panels and the canvas.
+    m_managementButton = new ManagementButton(this);
+    m_managementButton->floatInWindow(this);
+    m_toast = new Toast(state.toasts(), state.messages(), this);
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    placeFloatingWidgets();
+    m_sidePanel->setWindowWidth(event->size().width());
 }
-
-void MainWindow::placeFloatingWidgets() {}
 
 } // namespace duvuved

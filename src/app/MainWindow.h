@@ -8,6 +8,9 @@ class QVBoxLayout;
 namespace duvuved {
 
 class AppState;
+class ManagementButton;
+class Toast;
+class WorkflowSidePanel;
 
 // Lays out the regions of the main window: the side panel at the left, the middle column
 // with the toolbar above the canvas area, and the floating management button. It holds no
@@ -22,13 +25,14 @@ public:
     QWidget *middleColumn() const { return m_middle; }
     QWidget *toolbarRegion() const { return m_toolbarRegion; }
     QFrame *canvasArea() const { return m_canvasArea; }
+    WorkflowSidePanel *sidePanel() const { return m_sidePanel; }
+    ManagementButton *managementButton() const { return m_managementButton; }
+    Toast *toast() const { return m_toast; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void placeFloatingWidgets();
-
     AppState &m_state;
     QWidget *m_sidePanelRegion = nullptr;
     QWidget *m_middle = nullptr;
@@ -36,6 +40,9 @@ private:
     QVBoxLayout *m_toolbarLayout = nullptr;
     QFrame *m_canvasArea = nullptr;
     QVBoxLayout *m_canvasLayout = nullptr;
+    WorkflowSidePanel *m_sidePanel = nullptr;
+    ManagementButton *m_managementButton = nullptr;
+    Toast *m_toast = nullptr;
 };
 
 } // namespace duvuved
