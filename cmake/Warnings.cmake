@@ -14,3 +14,17 @@ function(duvuved_set_warnings target)
   endif()
   target_compile_definitions(${target} PRIVATE QT_NO_FOREACH QT_DISABLE_DEPRECATED_BEFORE=0x060400)
 endfunction()
+
+# Ninja re-runs moc only for sources it has seen before, so a file added to a globbed list would
+# never get its moc output. When the list of a target's sources changes, drop the target's moc
+# time stamp so the next build re-scans them all.
+function(duvuved_refresh_autogen target)
+  get_target_property(sources ${target} SOURCES)
+  string(SHA1 digest "${sources}")
+  set(cache_var "DUVUVED_AUTOGEN_DIGEST_${target}")
+  if(NOT "${${cache_var}}" STREQUAL "${digest}")
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    file(REMOVE "${binary_dir}/${target}_autogen/timestamp")
+    set(${cache_var} "${digest}" CACHE INTERNAL "")
+  endif()
+endfunction()

@@ -2,13 +2,58 @@
 
 #include "AppState.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
+#include <QResizeEvent>
+#include <QVBoxLayout>
 
 namespace duvuved {
 
 MainWindow::MainWindow(AppState &state, QWidget *parent) : QWidget(parent), m_state(state)
 {
-    new QHBoxLayout(this);
+    setObjectName(QStringLiteral("mainWindow"));
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    m_sidePanelRegion = new QWidget(this);
+    m_sidePanelRegion->setObjectName(QStringLiteral("sidePanelRegion"));
+    auto *sideLayout = new QVBoxLayout(m_sidePanelRegion);
+    sideLayout->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(m_sidePanelRegion);
+
+    // The middle column never scrolls; its content is clipped at its edges.
+    m_middle = new QWidget(this);
+    m_middle->setObjectName(QStringLiteral("middleColumn"));
+    m_middle->setAttribute(Qt::WA_StyledBackground);
+    m_middle->setStyleSheet(QStringLiteral("#middleColumn { background: #f5f5f5; }"));
+    auto *column = new QVBoxLayout(m_middle);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(0);
+    row->addWidget(m_middle, 1);
+
+    m_toolbarRegion = new QWidget(m_middle);
+    m_toolbarRegion->setObjectName(QStringLiteral("toolbarRegion"));
+    m_toolbarLayout = new QVBoxLayout(m_toolbarRegion);
+    m_toolbarLayout->setContentsMargins(0, 0, 0, 16);
+    column->addWidget(m_toolbarRegion);
+
+    column->addSpacing(8);
+    m_canvasArea = new QFrame(m_middle);
+    m_canvasArea->setObjectName(QStringLiteral("canvasArea"));
+    m_canvasArea->setStyleSheet(QStringLiteral("#canvasArea { background: #f0f0f0; border: 1px "
+                                               "solid rgba(0,0,0,0.1); border-radius: 4px; }"));
+    m_canvasLayout = new QVBoxLayout(m_canvasArea);
+    m_canvasLayout->setContentsMargins(1, 1, 1, 1);
+    column->addWidget(m_canvasArea, 1);
 }
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeFloatingWidgets();
+}
+
+void MainWindow::placeFloatingWidgets() {}
 
 } // namespace duvuved

@@ -30,14 +30,18 @@ QString Messages::richText(const QString &id, const QVariantMap &values) const
     return text(id, values).toHtmlEscaped();
 }
 
-bool Messages::contains(const QString &id) const { return m_raw.contains(id); }
+bool Messages::contains(const QString &id) const
+{
+    return m_raw.contains(id);
+}
 
 bool Messages::load(const QString &code, QString *error)
 {
     QFile file(QStringLiteral(":/locales/%1.json").arg(code));
     if (!file.open(QIODevice::ReadOnly)) {
         const QString why = QStringLiteral("no catalog is packaged for this language");
-        qCWarning(lcMessages).noquote() << QStringLiteral("Failed to load locale %1:").arg(code) << why;
+        qCWarning(lcMessages).noquote()
+            << QStringLiteral("Failed to load locale %1:").arg(code) << why;
         if (error)
             *error = why;
         return false;

@@ -53,12 +53,30 @@ std::optional<Enum> valueOf(const std::array<std::pair<Enum, const char *>, N> &
 
 } // namespace
 
-QString toString(AnalysisMode mode) { return nameOf(kModes, mode); }
-QString toString(WorkflowStep step) { return nameOf(kSteps, step); }
-QString toString(DrawingTool tool) { return nameOf(kTools, tool); }
-std::optional<AnalysisMode> analysisModeFromString(QStringView t) { return valueOf(kModes, t); }
-std::optional<WorkflowStep> workflowStepFromString(QStringView t) { return valueOf(kSteps, t); }
-std::optional<DrawingTool> drawingToolFromString(QStringView t) { return valueOf(kTools, t); }
+QString toString(AnalysisMode mode)
+{
+    return nameOf(kModes, mode);
+}
+QString toString(WorkflowStep step)
+{
+    return nameOf(kSteps, step);
+}
+QString toString(DrawingTool tool)
+{
+    return nameOf(kTools, tool);
+}
+std::optional<AnalysisMode> analysisModeFromString(QStringView t)
+{
+    return valueOf(kModes, t);
+}
+std::optional<WorkflowStep> workflowStepFromString(QStringView t)
+{
+    return valueOf(kSteps, t);
+}
+std::optional<DrawingTool> drawingToolFromString(QStringView t)
+{
+    return valueOf(kTools, t);
+}
 
 QList<AnalysisMode> allAnalysisModes()
 {

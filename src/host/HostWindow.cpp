@@ -7,10 +7,16 @@
 #include "app/Messages.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
+#include <QLoggingCategory>
 #include <QTimer>
 
 namespace duvuved {
+
+// Off unless asked for (QT_LOGGING_RULES="duvuved.startup.info=true"): the start-up benchmark
+// reads the moment the main window first paints.
+Q_LOGGING_CATEGORY(lcStartup, "duvuved.startup", QtWarningMsg)
 
 void configureApplication(QApplication &app)
 {
@@ -31,6 +37,7 @@ HostWindow::HostWindow(QWidget *parent) : QMainWindow(parent), m_messages(new Me
     setWindowTitle(QStringLiteral("Duvuved"));
     resize(800, 600);
     setCentralWidget(new LoadingScreen(this));
+    connect(m_messages, &Messages::activeLanguageChanged, this, &HostWindow::catalogActivated);
     // The French catalog loads once the loading screen is on screen.
     QTimer::singleShot(0, this, [this] {
         if (m_messages->load(QStringLiteral("fr")))
@@ -45,11 +52,21 @@ HostWindow::~HostWindow()
     m_main = nullptr;
 }
 
+bool HostWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_main && event->type() == QEvent::Paint) {
+        m_main->removeEventFilter(this);
+        qCInfo(lcStartup) << "main window painted";
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void HostWindow::startRunning()
 {
     m_state = std::make_unique<AppState>(*m_messages);
     m_main = new MainWindow(*m_state, this);
     setCentralWidget(m_main);
+    m_main->installEventFilter(this);
     m_state->language().applyPersistedLanguage();
     Q_EMIT started();
 }

@@ -30,6 +30,11 @@ public:
 Q_SIGNALS:
     // The main window has replaced the loading screen.
     void started();
+    // A message catalog became active (the French one first, at start-up).
+    void catalogActivated(const QString &code);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void startRunning();
