@@ -29,9 +29,10 @@ int buttonBits(Qt::MouseButtons buttons)
     return bits;
 }
 
-LayerMouseEvent layerEvent(const QMouseEvent &event)
+LayerMouseEvent layerEvent(const QWidget &surface, const QMouseEvent &event)
 {
-    const QPointF client = event.scenePosition(); // window pixels
+    // Window pixels, derived from the widget position so synthetic events agree too.
+    const QPointF client = surface.mapTo(surface.window(), event.position());
     return LayerMouseEvent{client.x(), client.y(), buttonBits(event.buttons()),
                            event.modifiers().testFlag(Qt::ShiftModifier),
                            event.modifiers().testFlag(Qt::AltModifier)};
@@ -124,8 +125,8 @@ void AnalysisCanvas::mousePressEvent(QMouseEvent *event)
 {
     setFocus(Qt::MouseFocusReason);
     m_pointerInside = true;
-    m_lastClientPos = event->scenePosition();
-    m_layers->handleMouseDown(layerEvent(*event));
+    m_lastClientPos = mapTo(window(), event->position());
+    m_layers->handleMouseDown(layerEvent(*this, *event));
 }
 
 void AnalysisCanvas::mouseMoveEvent(QMouseEvent *event)
@@ -138,16 +139,16 @@ void AnalysisCanvas::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     m_pointerInside = true;
-    m_lastClientPos = event->scenePosition();
-    m_layers->handleMouseMove(layerEvent(*event));
+    m_lastClientPos = mapTo(window(), event->position());
+    m_layers->handleMouseMove(layerEvent(*this, *event));
 }
 
 void AnalysisCanvas::mouseReleaseEvent(QMouseEvent *event)
 {
     if (!m_pointerInside || !rect().contains(event->position().toPoint()))
         return;
-    m_lastClientPos = event->scenePosition();
-    m_layers->handleMouseUp(layerEvent(*event));
+    m_lastClientPos = mapTo(window(), event->position());
+    m_layers->handleMouseUp(layerEvent(*this, *event));
 }
 
 void AnalysisCanvas::enterEvent(QEnterEvent *event)

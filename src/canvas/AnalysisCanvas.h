@@ -2,6 +2,7 @@
 
 #include "DrawingSurface.h"
 #include "LayerSystem.h"
+#include "Navigator.h"
 #include "SurfaceMapping.h"
 
 #include <QPointF>
@@ -12,7 +13,6 @@ namespace duvuved {
 
 class ImageProvider;
 class Messages;
-class Navigator;
 class RotationControl;
 class ZoomProvider;
 

@@ -22,17 +22,30 @@ public:
     BaseLayer &operator=(const BaseLayer &) = delete;
 
     void setEnabled(bool enabled) { m_enabled = enabled; }
-    // Ignored during a drag: the drag keeps its layer.
+    // During a drag the drag keeps its layer; the latest value asked for applies once the
+    // drag ends, so a layer the table has since turned off does not go on taking the mouse.
     void setCapturesMouse(bool captures)
     {
-        if (!m_isDragging)
+        if (m_isDragging)
+            m_pendingCapturesMouse = captures;
+        else
             m_capturesMouse = captures;
     }
     bool isEnabled() const { return m_enabled; }
     // A layer may widen this (for example to take clicks on its own marks).
     virtual bool capturesMouseEvents() const { return m_capturesMouse || m_isDragging; }
-    void startDragOperation() { m_isDragging = true; }
-    void endDragOperation() { m_isDragging = false; }
+    void startDragOperation()
+    {
+        if (!m_isDragging)
+            m_pendingCapturesMouse = m_capturesMouse;
+        m_isDragging = true;
+    }
+    void endDragOperation()
+    {
+        if (m_isDragging)
+            m_capturesMouse = m_pendingCapturesMouse;
+        m_isDragging = false;
+    }
     bool isDragging() const { return m_isDragging; }
 
     // Draws the layer in surface pixels, applying pan and zoom itself (see RenderContext).
@@ -49,6 +62,7 @@ private:
     bool m_enabled = false;
     bool m_capturesMouse = false;
     bool m_isDragging = false;
+    bool m_pendingCapturesMouse = false;
 };
 
 } // namespace duvuved

@@ -75,6 +75,8 @@ Navigator::Navigator(const Messages &messages, ImageProvider &image, ZoomProvide
     m_close->setAutoRaise(true);
     headerRow->addWidget(m_close);
     m_header->setCursor(Qt::SizeAllCursor);
+    // Movements without a button reach the header too: they end a drag whose release was lost.
+    m_header->setMouseTracking(true);
     m_header->installEventFilter(this);
     column->addWidget(m_header);
 
