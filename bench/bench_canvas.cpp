@@ -17,7 +17,9 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -67,6 +69,7 @@ QString writePhoto(const QString &dir)
 class GridLikeLayer : public BaseLayer
 {
 public:
+    explicit GridLikeLayer(int &frames) : frame(frames) {}
     void draw(const RenderContext &context) override
     {
         QPainter &p = *context.ctx;
@@ -87,7 +90,7 @@ public:
         p.restore();
         ++frame;
     }
-    int frame = 0;
+    int &frame; // frames painted, over every instance
 };
 
 } // namespace
@@ -109,9 +112,17 @@ int main(int argc, char **argv)
     AnalysisCanvas canvas(messages, image, zoom);
     canvas.resize(1600, 1000);
     canvas.show();
+    QElapsedTimer exposing;
+    exposing.start();
+    while ((!canvas.windowHandle() || !canvas.windowHandle()->isExposed()) &&
+           exposing.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     canvas.setLayerInputs({AnalysisMode::Categories, WorkflowStep::GridConfigured});
-    canvas.layerSystem().factory().setCreator(LayerName::Grid,
-                                              [] { return std::make_unique<GridLikeLayer>(); });
+    canvas.setSelectionState(true, false); // a grid needs a locked selection
+    int overlayFrames = 0;
+    canvas.layerSystem().factory().setCreator(LayerName::Grid, [&overlayFrames] {
+        return std::make_unique<GridLikeLayer>(overlayFrames);
+    });
     canvas.layerSystem().rebuildLayers();
     canvas.repaint();
     const double rssBefore = residentMb();
@@ -125,11 +136,22 @@ int main(int argc, char **argv)
         decodedBytes = decoded.sizeInBytes();
     });
 
-    // (a) From handleImageLoad to the first painted frame.
-    const double loadMs = medianMs(3, [&] {
+    // (a) From handleImageLoad to the first painted frame; then the event loop runs on, as it
+    // does in the program (it makes the remaining reduced copies there).
+    std::vector<double> loads;
+    double settleMs = 0;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer timer;
+        timer.start();
         image.handleImageLoad(path);
         canvas.repaint();
-    });
+        loads.push_back(timer.nsecsElapsed() / 1e6);
+        timer.restart();
+        QCoreApplication::processEvents();
+        settleMs = std::max(settleMs, timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(loads.begin(), loads.end());
+    const double loadMs = loads[1];
     const double rssAfter = residentMb();
 
     // (b) Frames in which only an overlay changes; baseline: drawing the cached pixels alone.
@@ -167,6 +189,8 @@ int main(int argc, char **argv)
     });
 
     const double decodedMb = decodedBytes / (1024.0 * 1024.0);
+    // Every timed frame must really have been painted.
+    std::printf("frames painted: %d (at least %d)\n", overlayFrames, 1 + 3 + 60 + 24 + 8);
     std::printf("\ndecode alone (QImageReader)                      %10.3f ms\n", decodeMs);
     std::printf("drawing cached pixels alone (1600 x 1000)        %10.3f ms\n", blitMs);
     std::printf("decoded photo                                    %10.3f MB\n", decodedMb);
@@ -174,6 +198,7 @@ int main(int argc, char **argv)
 
     report("(a) load to first painted frame", loadMs, "ms", 1.3 * decodeMs);
     std::printf("    ratio to decode alone: %.2f (target <= 1.3)\n", loadMs / decodeMs);
+    std::printf("    then, in the event loop, the other reduced copies: %.1f ms\n", settleMs);
     report("(b) overlay-only frame", overlayMs, "ms", 3.0);
     std::printf("    ratio to cached pixels alone: %.2f (target <= 3)\n", overlayMs / blitMs);
     report("(c) frame after zoom or pan change (median)", viewMs, "ms", 40.0);

@@ -1,6 +1,7 @@
 #include "AnalysisCanvas.h"
 
 #include "CanvasColors.h"
+#include "ImageLayer.h"
 #include "ImageProvider.h"
 #include "LayerKeyEvent.h"
 #include "LayerMouseEvent.h"
@@ -113,7 +114,11 @@ SurfaceMapping AnalysisCanvas::mapping() const
 void AnalysisCanvas::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), canvasBackgroundColor());
+    // The photo's cached pixels cover the whole widget, bands included; otherwise the
+    // cleared surface shows the background.
+    const auto *photo = m_layers->layerAs<ImageLayer>(LayerName::Image);
+    if (!photo || !photo->isEnabled() || !photo->state().image)
+        painter.fillRect(rect(), canvasBackgroundColor());
     const SurfaceMapping map = mapping();
     // The surface clips what the layers draw, as a pixel buffer would.
     painter.setClipRect(map.shownRect());

@@ -51,8 +51,10 @@ void ImageLayer::draw(const RenderContext &context)
     if (!m_cacheKey || !(*m_cacheKey == key))
         renderCache(key);
 
-    // The cached pixels cover the whole widget, bands included, one to one.
+    // The cached pixels cover the whole widget, bands included, one to one; the photo in them
+    // is already clipped to the surface.
     painter.save();
+    painter.setClipping(false);
     painter.resetTransform();
     painter.drawImage(QPointF(0, 0), m_cache);
     painter.restore();

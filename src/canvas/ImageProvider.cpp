@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLoggingCategory>
+#include <QTimer>
 
 #include <cmath>
 
@@ -57,8 +58,13 @@ std::optional<QImage> ImageProvider::decode(const QString &path) const
         logLoadError(path, QStringLiteral("the file is too large (%1 bytes)").arg(file.size()));
         return std::nullopt;
     }
-    QByteArray bytes = file.readAll();
-    if (bytes.size() != file.size()) {
+    // Mapped rather than copied: the decoder reads the file's pages where they lie.
+    const qint64 size = file.size();
+    uchar *mapped = file.map(0, size);
+    QByteArray bytes =
+        mapped ? QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), qsizetype(size))
+               : file.readAll();
+    if (bytes.size() != size) {
         logLoadError(path, QStringLiteral("the file could not be read whole"));
         return std::nullopt;
     }
@@ -113,6 +119,12 @@ bool ImageProvider::handleImageLoad(const QString &path)
                          QFileInfo(path).fileName()};
 
     m_pyramid = std::make_shared<const ImagePyramid>(std::move(*decoded));
+    // The first frame makes the reduced copy it shows; the others are made once control is
+    // back in the event loop, before any zoom can ask for them.
+    QTimer::singleShot(0, this, [weak = std::weak_ptr<const ImagePyramid>(m_pyramid)] {
+        if (const auto pyramid = weak.lock())
+            pyramid->prepareAllLevels();
+    });
     const bool infoChanged = m_imageInfo != info;
     m_imageInfo = info;
     const bool rotationChanged = m_imageRotation != 0.0;

@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace duvuved {
 
@@ -10,6 +15,43 @@ namespace {
 
 // Below this longer side a further halving gains nothing.
 constexpr int kSmallestSide = 64;
+
+// The byte-wise average of two pixels, rounding up, as the SSE2 average instruction does.
+inline std::uint32_t average(std::uint32_t a, std::uint32_t b)
+{
+    return (a | b) - (((a ^ b) & 0xFEFEFEFEu) >> 1);
+}
+
+// One row of the halved image from two rows of `width` pixels (the same row twice at an
+// odd bottom edge).
+void halveRow(const std::uint32_t *r0, const std::uint32_t *r1, int width, std::uint32_t *d)
+{
+    const int pairs = width / 2;
+    int ox = 0;
+#ifdef __SSE2__
+    // Four output pixels at a time: rows averaged, then neighbouring columns.
+    for (; ox + 4 <= pairs; ox += 4) {
+        const auto *a = reinterpret_cast<const __m128i *>(r0 + 2 * ox);
+        const auto *b = reinterpret_cast<const __m128i *>(r1 + 2 * ox);
+        const __m128i v0 = _mm_avg_epu8(_mm_loadu_si128(a), _mm_loadu_si128(b));
+        const __m128i v1 = _mm_avg_epu8(_mm_loadu_si128(a + 1), _mm_loadu_si128(b + 1));
+        const __m128 f0 = _mm_castsi128_ps(v0);
+        const __m128 f1 = _mm_castsi128_ps(v1);
+        const __m128i even = _mm_castps_si128(_mm_shuffle_ps(f0, f1, _MM_SHUFFLE(2, 0, 2, 0)));
+        const __m128i odd = _mm_castps_si128(_mm_shuffle_ps(f0, f1, _MM_SHUFFLE(3, 1, 3, 1)));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(d + ox), _mm_avg_epu8(even, odd));
+    }
+#endif
+    for (; ox < pairs; ++ox)
+        d[ox] = average(average(r0[2 * ox], r1[2 * ox]), average(r0[2 * ox + 1], r1[2 * ox + 1]));
+    if (width % 2)
+        d[pairs] = average(r0[width - 1], r1[width - 1]);
+}
+
+QSize halvedSize(QSize size)
+{
+    return QSize((size.width() + 1) / 2, (size.height() + 1) / 2);
+}
 
 } // namespace
 
@@ -19,12 +61,13 @@ ImagePyramid::ImagePyramid(QImage full)
         full.format() != QImage::Format_ARGB32_Premultiplied)
         full = full.convertToFormat(full.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                            : QImage::Format_RGB32);
-    int side = std::max(full.width(), full.height());
-    while (side / 2 >= kSmallestSide) {
-        side = (side + 1) / 2;
-        ++m_maxLevel;
+    QSize size = full.size();
+    std::size_t levels = 1;
+    while (std::max(size.width(), size.height()) / 2 >= kSmallestSide) {
+        size = halvedSize(size);
+        ++levels;
     }
-    m_levels.resize(std::size_t(m_maxLevel) + 1);
+    m_levels.resize(levels);
     m_levels[0] = std::move(full);
 }
 
@@ -37,93 +80,78 @@ const QImage &ImagePyramid::levelFor(double scale) const
     return level(k);
 }
 
+bool ImagePyramid::hasLevel(int k) const
+{
+    return k >= 0 && k <= maxLevel() && !m_levels[std::size_t(k)].isNull();
+}
+
 const QImage &ImagePyramid::level(int k) const
 {
-    k = std::clamp(k, 0, m_maxLevel);
-    if (!m_levels[std::size_t(k)].isNull() || k == 0)
-        return m_levels[std::size_t(k)];
-    // Start from the nearest copy already made; one pass reduces by at most 16.
-    int from = k - 1;
-    while (from > 0 && m_levels[std::size_t(from)].isNull())
-        --from;
-    while (from < k) {
-        const int step = std::min(k - from, 4);
-        m_levels[std::size_t(from + step)] = reduce(m_levels[std::size_t(from)], 1 << step);
-        from += step;
+    k = std::clamp(k, 0, maxLevel());
+    if (!hasLevel(k)) {
+        int from = k - 1;
+        while (from > 0 && !hasLevel(from))
+            --from;
+        m_levels[std::size_t(k)] = reduce(m_levels[std::size_t(from)], k - from);
+        // Out of memory: draw from the nearest copy there is.
+        if (m_levels[std::size_t(k)].isNull())
+            return m_levels[std::size_t(from)];
     }
     return m_levels[std::size_t(k)];
 }
 
-QImage ImagePyramid::reduce(const QImage &source, int factor)
+void ImagePyramid::prepareAllLevels() const
 {
-    if (source.isNull() || factor < 2 || factor > 16 || (factor & (factor - 1)) != 0)
+    for (int k = 1; k <= maxLevel(); ++k)
+        level(k);
+}
+
+QImage ImagePyramid::halve(const QImage &source)
+{
+    return reduce(source, 1);
+}
+
+QImage ImagePyramid::reduce(const QImage &source, int steps)
+{
+    if (source.isNull() || steps <= 0)
         return source;
-    const int w = source.width();
-    const int h = source.height();
-    const int ow = (w + factor - 1) / factor;
-    const int oh = (h + factor - 1) / factor;
-    QImage out(ow, oh, source.format());
+    if (source.format() != QImage::Format_RGB32 &&
+        source.format() != QImage::Format_ARGB32_Premultiplied)
+        return reduce(source.convertToFormat(QImage::Format_ARGB32_Premultiplied), steps);
+
+    // The sizes of every stage, and one row buffer per in-between stage for each of the two
+    // rows it contributes.
+    std::vector<QSize> sizes{source.size()};
+    for (int i = 0; i < steps; ++i)
+        sizes.push_back(halvedSize(sizes.back()));
+    QImage out(sizes.back(), source.format());
     if (out.isNull())
         return out;
-    out.setDevicePixelRatio(source.devicePixelRatio());
+    std::vector<std::vector<std::uint32_t>> rows(std::size_t(2 * steps));
+    for (int stage = 1; stage < steps; ++stage)
+        for (int i = 0; i < 2; ++i)
+            rows[std::size_t(2 * stage + i)].resize(std::size_t(sizes[std::size_t(stage)].width()));
 
-    // Channels are summed two at a time in 16-bit lanes (0x00RR00BB and 0x00AA00GG); a block
-    // of 16 × 16 pixels of 255 still fits a lane.
-    constexpr std::uint32_t kLanes = 0x00FF00FF;
-    std::vector<std::uint32_t> rb(std::size_t(ow), 0);
-    std::vector<std::uint32_t> ag(std::size_t(ow), 0);
-    const int fullBlocks = w / factor;
-    int shift = 0;
-    while ((1 << shift) < factor)
-        ++shift;
+    // Row `r` of stage `stage` (0 = the source), computed into slot `slot` of that stage.
+    std::function<const std::uint32_t *(int, int, int)> row =
+        [&](int stage, int r, int slot) -> const std::uint32_t * {
+        if (stage == 0)
+            return reinterpret_cast<const std::uint32_t *>(source.constScanLine(r));
+        const int below = sizes[std::size_t(stage - 1)].height();
+        const std::uint32_t *r0 = row(stage - 1, 2 * r, 0);
+        const std::uint32_t *r1 = row(stage - 1, std::min(2 * r + 1, below - 1), 1);
+        std::uint32_t *dest = rows[std::size_t(2 * stage + slot)].data();
+        halveRow(r0, r1, sizes[std::size_t(stage - 1)].width(), dest);
+        return dest;
+    };
 
-    for (int oy = 0; oy < oh; ++oy) {
-        std::fill(rb.begin(), rb.end(), 0);
-        std::fill(ag.begin(), ag.end(), 0);
-        const int y0 = oy * factor;
-        const int rows = std::min(factor, h - y0);
-        for (int r = 0; r < rows; ++r) {
-            const auto *line =
-                reinterpret_cast<const std::uint32_t *>(source.constScanLine(y0 + r));
-            for (int ox = 0; ox < fullBlocks; ++ox) {
-                const std::uint32_t *p = line + std::size_t(ox) * std::size_t(factor);
-                std::uint32_t sumRb = 0;
-                std::uint32_t sumAg = 0;
-                for (int i = 0; i < factor; ++i) {
-                    sumRb += p[i] & kLanes;
-                    sumAg += (p[i] >> 8) & kLanes;
-                }
-                rb[std::size_t(ox)] += sumRb;
-                ag[std::size_t(ox)] += sumAg;
-            }
-            if (fullBlocks < ow) {
-                for (int x = fullBlocks * factor; x < w; ++x) {
-                    rb[std::size_t(fullBlocks)] += line[x] & kLanes;
-                    ag[std::size_t(fullBlocks)] += (line[x] >> 8) & kLanes;
-                }
-            }
-        }
-        auto *dst = reinterpret_cast<std::uint32_t *>(out.scanLine(oy));
-        for (int ox = 0; ox < ow; ++ox) {
-            const int cols = ox < fullBlocks ? factor : w - fullBlocks * factor;
-            const int count = rows * cols;
-            std::uint32_t r, a;
-            if (count == factor * factor) {
-                const int s = 2 * shift;
-                const std::uint32_t half = (1u << (s - 1)) * 0x00010001u;
-                r = ((rb[std::size_t(ox)] + half) >> s) & kLanes;
-                a = ((ag[std::size_t(ox)] + half) >> s) & kLanes;
-            } else {
-                // A block cut by an edge: divide each lane on its own.
-                const auto lane = [count](std::uint32_t packed, int at) {
-                    const std::uint32_t sum = (packed >> at) & 0xFFFFu;
-                    return ((sum + std::uint32_t(count) / 2) / std::uint32_t(count)) << at;
-                };
-                r = lane(rb[std::size_t(ox)], 0) | lane(rb[std::size_t(ox)], 16);
-                a = lane(ag[std::size_t(ox)], 0) | lane(ag[std::size_t(ox)], 16);
-            }
-            dst[ox] = r | (a << 8);
-        }
+    const int beforeLast = steps - 1;
+    for (int oy = 0; oy < out.height(); ++oy) {
+        const int below = sizes[std::size_t(beforeLast)].height();
+        const std::uint32_t *r0 = row(beforeLast, 2 * oy, 0);
+        const std::uint32_t *r1 = row(beforeLast, std::min(2 * oy + 1, below - 1), 1);
+        halveRow(r0, r1, sizes[std::size_t(beforeLast)].width(),
+                 reinterpret_cast<std::uint32_t *>(out.scanLine(oy)));
     }
     return out;
 }

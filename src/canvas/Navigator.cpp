@@ -4,6 +4,8 @@
 #include "NavigatorThumbnail.h"
 #include "ZoomProvider.h"
 #include "app/Messages.h"
+#include "app/widgets/Icons.h"
+#include "app/widgets/Theme.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -66,12 +68,12 @@ Navigator::Navigator(const Messages &messages, ImageProvider &image, ZoomProvide
 
     auto *headerRow = new QHBoxLayout(m_header);
     headerRow->setContentsMargins(4, 4, 4, 4);
-    auto *handle =
-        new QLabel(QStringLiteral("\u2807\u2807"), m_header); // TODO icon: drag_indicator
-    handle->setEnabled(false);                                // faded
+    auto *handle = new QLabel(m_header);
+    handle->setPixmap(Icons::pixmap(QStringLiteral("drag_indicator"), Theme::textDisabled, 18,
+                                    devicePixelRatioF()));
     headerRow->addWidget(handle);
     headerRow->addStretch(1);
-    m_close->setText(QStringLiteral("\u2715")); // TODO icon: close
+    m_close->setIcon(Icons::icon(QStringLiteral("close"), Theme::textSecondary, 18));
     m_close->setAutoRaise(true);
     headerRow->addWidget(m_close);
     m_header->setCursor(Qt::SizeAllCursor);

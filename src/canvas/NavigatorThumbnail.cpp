@@ -38,10 +38,6 @@ void NavigatorThumbnail::imageChanged()
         m_size = aspect >= 1.0 ? QSize(kLongSide, int(std::lround(kLongSide / aspect)))
                                : QSize(int(std::lround(kLongSide * aspect)), kLongSide);
         m_size = m_size.expandedTo(QSize(1, 1));
-        const double scale =
-            double(kLongSide) / std::max(pyramid->size().width(), pyramid->size().height());
-        m_picture = pyramid->levelFor(scale).scaled(m_size, Qt::IgnoreAspectRatio,
-                                                    Qt::SmoothTransformation);
     }
     setFixedSize(m_size);
     updateGeometry();
@@ -71,6 +67,14 @@ void NavigatorThumbnail::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), canvasBackgroundColor());
+    // Scaled when first shown: the navigator opens only when zoomed in, long after loading.
+    const auto pyramid = m_image.imagePyramid();
+    if (m_picture.isNull() && pyramid && !pyramid->size().isEmpty()) {
+        const double scale =
+            double(kLongSide) / std::max(pyramid->size().width(), pyramid->size().height());
+        m_picture = pyramid->levelFor(scale).scaled(m_size, Qt::IgnoreAspectRatio,
+                                                    Qt::SmoothTransformation);
+    }
     if (m_picture.isNull()) {
         if (m_image.hasImage())
             qCWarning(lcCanvas) << "Error drawing thumbnail:"

@@ -45,7 +45,7 @@ private:
     ImageProvider &m_image;
     ZoomProvider &m_zoom;
     QSize m_size;
-    QImage m_picture; // the photo scaled to the thumbnail size once per image
+    QImage m_picture; // the photo at the thumbnail size, made once per image when first shown
     QRectF m_viewport;
     bool m_dragging = false;
     QPointF m_lastPos;

@@ -2,6 +2,8 @@
 
 #include "ImageProvider.h"
 #include "app/Messages.h"
+#include "app/widgets/Icons.h"
+#include "app/widgets/Theme.h"
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
@@ -43,13 +45,13 @@ RotationControl::RotationControl(const Messages &messages, ImageProvider &image,
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(8);
 
-    // TODO icon: close, rotate_left, rotate_right, restart_alt once the icon helper is here.
-    m_close->setText(QStringLiteral("\u2715"));
+    m_close->setIcon(Icons::icon(QStringLiteral("close"), Theme::textSecondary, 18));
     m_close->setFixedSize(24, 24);
-    m_left->setText(QStringLiteral("\u27F2"));
-    m_right->setText(QStringLiteral("\u27F3"));
-    m_reset->setText(QStringLiteral("\u21BA"));
-    m_reset->setStyleSheet(QStringLiteral("color: #d32f2f;"));
+    m_left->setIcon(Icons::icon(QStringLiteral("rotate_left"), Theme::primary));
+    m_right->setIcon(Icons::icon(QStringLiteral("rotate_right"), Theme::primary));
+    m_reset->setIcon(Icons::icon(QStringLiteral("restart_alt"), Theme::error));
+    for (QToolButton *button : {m_close, m_left, m_right, m_reset})
+        button->setAutoRaise(true);
 
     // Half degrees: −360 … 360 is −180° … 180° in steps of 0.5°.
     m_slider->setRange(-360, 360);

@@ -3,6 +3,8 @@
 #include "ImageProvider.h"
 #include "ZoomProvider.h"
 #include "app/Messages.h"
+#include "app/widgets/Icons.h"
+#include "app/widgets/Theme.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -41,10 +43,11 @@ ZoomControls::ZoomControls(const Messages &messages, ZoomProvider &zoom, ImagePr
     m_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_label->setForegroundRole(QPalette::PlaceholderText); // secondary text colour
 
-    // TODO icon: zoom_out, zoom_in and restart_alt once the icon helper is in this branch.
-    m_out->setText(QStringLiteral("\u2212"));
-    m_in->setText(QStringLiteral("+"));
-    m_reset->setText(QStringLiteral("\u27F2"));
+    m_out->setIcon(Icons::icon(QStringLiteral("zoom_out"), Theme::textSecondary));
+    m_in->setIcon(Icons::icon(QStringLiteral("zoom_in"), Theme::textSecondary));
+    m_reset->setIcon(Icons::icon(QStringLiteral("restart_alt"), Theme::textSecondary));
+    for (QToolButton *button : {m_out, m_in, m_reset})
+        button->setAutoRaise(true);
 
     // The slider counts tenths: 5 … 50 is 50 % … 500 % in steps of 10 %.
     m_slider->setRange(5, 50);

@@ -1,6 +1,8 @@
 #include "ZoomHelp.h"
 
 #include "app/Messages.h"
+#include "app/widgets/Icons.h"
+#include "app/widgets/Theme.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -27,9 +29,8 @@ ZoomHelp::ZoomHelp(const Messages &messages, QWidget *parent)
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(m_button);
-    // TODO icon: help_outline in the primary colour once the icon helper is in this branch.
-    m_button->setText(QStringLiteral("?"));
-    m_button->setStyleSheet(QStringLiteral("color: #1976d2; font-weight: bold;"));
+    m_button->setIcon(Icons::icon(QStringLiteral("help_outline"), Theme::primary));
+    m_button->setAutoRaise(true);
     connect(m_button, &QToolButton::clicked, this, &ZoomHelp::togglePopover);
 
     m_popover->setMaximumWidth(kMaxWidth);
@@ -40,7 +41,8 @@ ZoomHelp::ZoomHelp(const Messages &messages, QWidget *parent)
     QFont bold = m_title->font();
     bold.setBold(true);
     m_title->setFont(bold);
-    m_close->setText(QStringLiteral("\u2715")); // TODO icon: close
+    m_close->setIcon(Icons::icon(QStringLiteral("close"), Theme::textSecondary, 18));
+    m_close->setAutoRaise(true);
     header->addWidget(m_title, 1);
     header->addWidget(m_close);
     column->addLayout(header);

@@ -196,19 +196,42 @@ private slots:
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 5; ++x)
                 source.setPixel(x, y, qRgb(x * 50, y * 100, 200));
-        const QImage half = ImagePyramid::reduce(source, 2);
+        const QImage half = ImagePyramid::halve(source);
         QCOMPARE(half.size(), QSize(3, 2));
         QCOMPARE(half.pixel(0, 0), qRgb(25, 50, 200));
         QCOMPARE(half.pixel(2, 0), qRgb(200, 50, 200));
         QCOMPARE(half.pixel(1, 1), qRgb(125, 200, 200));
         QCOMPARE(half.pixel(2, 1), qRgb(200, 200, 200));
 
+        // Wide enough for the four-at-a-time path: every output pixel agrees with the average.
+        QImage wide(37, 4, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 37; ++x)
+                wide.setPixel(x, y, qRgba(x * 6, y * 60, 255 - x * 6, 255));
+        const QImage wideHalf = ImagePyramid::halve(wide);
+        QCOMPARE(wideHalf.size(), QSize(19, 2));
+        for (int x = 0; x < 18; ++x)
+            QCOMPARE(wideHalf.pixel(x, 1), qRgba(x * 12 + 3, 150, 255 - x * 12 - 3, 255));
+
+        // Several halvings in one pass give exactly the copies halving step by step gives.
+        QImage odd(203, 77, QImage::Format_RGB32);
+        for (int y = 0; y < odd.height(); ++y)
+            for (int x = 0; x < odd.width(); ++x)
+                odd.setPixel(x, y, qRgb((x * 7 + y * 3) % 256, (x * y) % 256, (x ^ y) % 256));
+        QCOMPARE(ImagePyramid::reduce(odd, 3),
+                 ImagePyramid::halve(ImagePyramid::halve(ImagePyramid::halve(odd))));
+        QCOMPARE(ImagePyramid::reduce(odd, 3).size(), QSize(26, 10));
+
         ImagePyramid pyramid(QImage(1000, 400, QImage::Format_RGB32));
+        QVERIFY(!pyramid.hasLevel(1));
         QCOMPARE(pyramid.levelFor(1.0).size(), QSize(1000, 400));
         QCOMPARE(pyramid.levelFor(0.6).size(), QSize(1000, 400));
         QCOMPARE(pyramid.levelFor(0.5).size(), QSize(500, 200));
         QCOMPARE(pyramid.levelFor(0.2).size(), QSize(250, 100));
-        QCOMPARE(pyramid.levelFor(0.001).size(), pyramid.level(pyramid.maxLevel()).size());
+        QCOMPARE(pyramid.levelFor(0.001).size(), QSize(125, 50));
+        QCOMPARE(pyramid.maxLevel(), 3);
+        pyramid.prepareAllLevels();
+        QVERIFY(pyramid.hasLevel(1) && pyramid.hasLevel(3));
     }
 };
 
