@@ -1,8 +1,7 @@
-#include <QLoggingCategory>
+#include "CanvasLogging.h"
 
 namespace duvuved {
 
-// Diagnostics of the image and the canvas.
 Q_LOGGING_CATEGORY(lcCanvas, "duvuved.canvas")
 
 } // namespace duvuved

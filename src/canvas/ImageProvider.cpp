@@ -1,5 +1,6 @@
 #include "ImageProvider.h"
 
+#include "CanvasLogging.h"
 #include "ImagePyramid.h"
 #include "JpegStructure.h"
 #include "SurfaceFit.h"
@@ -8,14 +9,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QLoggingCategory>
 #include <QTimer>
 
 #include <cmath>
 
 namespace duvuved {
-
-Q_DECLARE_LOGGING_CATEGORY(lcCanvas)
 
 namespace {
 

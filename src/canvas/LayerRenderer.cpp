@@ -1,15 +1,12 @@
 #include "LayerRenderer.h"
 
+#include "CanvasLogging.h"
 #include "RenderContext.h"
-
-#include <QLoggingCategory>
 
 #include <algorithm>
 #include <exception>
 
 namespace duvuved {
-
-Q_DECLARE_LOGGING_CATEGORY(lcCanvas)
 
 std::unique_ptr<BaseLayer>
 LayerRenderer::registerLayer(LayerName name, std::unique_ptr<BaseLayer> layer, int zIndex)

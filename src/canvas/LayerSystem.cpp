@@ -1,18 +1,15 @@
 #include "LayerSystem.h"
 
+#include "CanvasLogging.h"
 #include "ImageLayer.h"
 #include "ImageProvider.h"
 #include "LayerKeyEvent.h"
 #include "LayerMouseEvent.h"
 #include "ZoomProvider.h"
 
-#include <QLoggingCategory>
-
 #include <exception>
 
 namespace duvuved {
-
-Q_DECLARE_LOGGING_CATEGORY(lcCanvas)
 
 LayerSystem::LayerSystem(ImageProvider &image, ZoomProvider &zoom, DrawingSurface &surface,
                          QObject *parent)

@@ -1,11 +1,11 @@
 #include "NavigatorThumbnail.h"
 
 #include "CanvasColors.h"
+#include "CanvasLogging.h"
 #include "ImageProvider.h"
 #include "ImagePyramid.h"
 #include "ZoomProvider.h"
 
-#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -13,8 +13,6 @@
 #include <cmath>
 
 namespace duvuved {
-
-Q_DECLARE_LOGGING_CATEGORY(lcCanvas)
 
 NavigatorThumbnail::NavigatorThumbnail(ImageProvider &image, ZoomProvider &zoom, QWidget *parent)
     : QWidget(parent), m_image(image), m_zoom(zoom)

@@ -41,7 +41,9 @@ ZoomControls::ZoomControls(const Messages &messages, ZoomProvider &zoom, ImagePr
 
     m_label->setMinimumWidth(45);
     m_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_label->setForegroundRole(QPalette::PlaceholderText); // secondary text colour
+    QPalette secondary = m_label->palette();
+    secondary.setColor(QPalette::WindowText, Theme::textSecondary);
+    m_label->setPalette(secondary);
 
     m_out->setIcon(Icons::icon(QStringLiteral("zoom_out"), Theme::textSecondary));
     m_in->setIcon(Icons::icon(QStringLiteral("zoom_in"), Theme::textSecondary));

@@ -73,8 +73,42 @@ class ImageProviderTest : public QObject
         return png;
     }
 
+    static QByteArray jpegBytes(QSize size, QColor color)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(color);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter(&buffer, "jpeg").write(image);
+        return bytes;
+    }
+
+    // The JPEG with an EXIF segment holding a small JPEG thumbnail, whose own end marker
+    // comes before the photo's scan, as camera files have it.
+    static QByteArray withThumbnail(const QByteArray &jpeg)
+    {
+        const QByteArray thumbnail = jpegBytes(QSize(8, 8), Qt::gray);
+        QByteArray payload("Exif\0\0MM\0*\0\0\0\x08\0\0\0\0\0\0", 20);
+        payload += thumbnail;
+        QByteArray segment("\xff\xe1", 2);
+        segment += char((payload.size() + 2) >> 8);
+        segment += char((payload.size() + 2) & 0xff);
+        segment += payload;
+        return jpeg.left(2) + segment + jpeg.mid(2);
+    }
+
 private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void photoWithEmbeddedThumbnailLoads()
+    {
+        ImageProvider provider;
+        withWindow(provider, QSizeF(1920, 1080));
+        const QByteArray photo = withThumbnail(jpegBytes(QSize(64, 48), Qt::blue));
+        QVERIFY(provider.handleImageLoad(writeBytes(QStringLiteral("camera.jpg"), photo)));
+        QCOMPARE(provider.imageInfo()->naturalWidth, 64);
+    }
 
     void fitsTheSurfaceToTheWindow()
     {
@@ -136,6 +170,9 @@ private slots:
         QTest::newRow("empty file") << QStringLiteral("empty.jpg") << QByteArray();
         QTest::newRow("truncated JPEG") << QStringLiteral("cut.jpg") << jpeg.left(jpeg.size() / 2);
         QTest::newRow("JPEG cut in its header") << QStringLiteral("head.jpg") << jpeg.left(40);
+        const QByteArray camera = withThumbnail(jpeg);
+        QTest::newRow("truncated JPEG with a thumbnail")
+            << QStringLiteral("camera-cut.jpg") << camera.left(camera.size() - 200);
         QTest::newRow("text named .jpg")
             << QStringLiteral("notes.jpg") << QByteArray("station 12, 31.62 cm quadrat\n");
         QTest::newRow("PNG claiming 100000 x 100000")
