@@ -1,0 +1,219 @@
+#include "AnalysisCanvas.h"
+
+#include "CanvasColors.h"
+#include "ImageLayer.h"
+#include "ImageProvider.h"
+#include "LayerKeyEvent.h"
+#include "LayerMouseEvent.h"
+#include "Navigator.h"
+#include "RotationControl.h"
+#include "TextFieldFocus.h"
+#include "ZoomProvider.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace duvuved {
+
+namespace {
+
+int buttonBits(Qt::MouseButtons buttons)
+{
+    int bits = 0;
+    if (buttons & Qt::LeftButton)
+        bits |= 1;
+    if (buttons & Qt::RightButton)
+        bits |= 2;
+    if (buttons & Qt::MiddleButton)
+        bits |= 4;
+    return bits;
+}
+
+LayerMouseEvent layerEvent(const QWidget &surface, const QMouseEvent &event)
+{
+    // Window pixels, derived from the widget position so synthetic events agree too.
+    const QPointF client = surface.mapTo(surface.window(), event.position());
+    return LayerMouseEvent{client.x(), client.y(), buttonBits(event.buttons()),
+                           event.modifiers().testFlag(Qt::ShiftModifier),
+                           event.modifiers().testFlag(Qt::AltModifier)};
+}
+
+} // namespace
+
+AnalysisCanvas::AnalysisCanvas(const Messages &messages, ImageProvider &image, ZoomProvider &zoom,
+                               QWidget *parent)
+    : QWidget(parent), m_image(image)
+{
+    // The canvas paints every pixel itself; nothing behind it needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setMinimumSize(100, 100);
+
+    m_layers = new LayerSystem(image, zoom, *this, this);
+    m_rotation = new RotationControl(messages, image, this);
+    m_navigator = new Navigator(messages, image, zoom, nullptr);
+    // Moving onto the floating panel leaves the surface.
+    m_rotation->installEventFilter(this);
+
+    m_image.setWindowSizeSource([this] { return QSizeF(window()->size()); });
+    connect(m_layers, &LayerSystem::redrawRequested, this, qOverload<>(&QWidget::update));
+    attachToWindow();
+}
+
+AnalysisCanvas::~AnalysisCanvas()
+{
+    m_image.setWindowSizeSource({});
+    // The navigator lives in the window, not in the canvas.
+    delete m_navigator;
+}
+
+void AnalysisCanvas::setLayerInputs(const LayerSystem::Inputs &inputs)
+{
+    m_layers->setInputs(inputs);
+    updateRotationConditions();
+}
+
+void AnalysisCanvas::setSelectionState(bool locked, bool busy)
+{
+    m_selectionLocked = locked;
+    m_selectionBusy = busy;
+    updateRotationConditions();
+}
+
+void AnalysisCanvas::updateRotationConditions()
+{
+    const LayerSystem::Inputs &inputs = m_layers->inputs();
+    m_rotation->setConditions(inputs.mode, inputs.step, m_selectionLocked, m_selectionBusy);
+}
+
+QSize AnalysisCanvas::pixelSize() const
+{
+    const auto &info = m_image.imageInfo();
+    if (info && info->width > 0 && info->height > 0)
+        return QSize(info->width, info->height);
+    return kDefaultSurfaceSize;
+}
+
+QRectF AnalysisCanvas::displayedRect() const
+{
+    return QRectF(QPointF(mapTo(window(), QPoint(0, 0))), QSizeF(size()));
+}
+
+void AnalysisCanvas::setSurfaceCursor(Qt::CursorShape shape)
+{
+    setCursor(shape);
+}
+
+SurfaceMapping AnalysisCanvas::mapping() const
+{
+    return SurfaceMapping{QSizeF(pixelSize()), QRectF(rect())};
+}
+
+void AnalysisCanvas::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    // The photo's cached pixels cover the whole widget, bands included; otherwise the
+    // cleared surface shows the background.
+    const auto *photo = m_layers->layerAs<ImageLayer>(LayerName::Image);
+    if (!photo || !photo->isEnabled() || !photo->state().image)
+        painter.fillRect(rect(), canvasBackgroundColor());
+    const SurfaceMapping map = mapping();
+    // The surface clips what the layers draw, as a pixel buffer would.
+    painter.setClipRect(map.shownRect());
+    painter.setTransform(map.surfaceToBox());
+    m_layers->render(painter);
+}
+
+void AnalysisCanvas::mousePressEvent(QMouseEvent *event)
+{
+    setFocus(Qt::MouseFocusReason);
+    m_pointerInside = true;
+    m_lastClientPos = mapTo(window(), event->position());
+    m_layers->handleMouseDown(layerEvent(*this, *event));
+}
+
+void AnalysisCanvas::mouseMoveEvent(QMouseEvent *event)
+{
+    const bool inside = rect().contains(event->position().toPoint());
+    if (!inside) {
+        // While a button is held the widget keeps the pointer; leaving still ends the press.
+        if (m_pointerInside)
+            pointerLeft();
+        return;
+    }
+    m_pointerInside = true;
+    m_lastClientPos = mapTo(window(), event->position());
+    m_layers->handleMouseMove(layerEvent(*this, *event));
+}
+
+void AnalysisCanvas::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_pointerInside || !rect().contains(event->position().toPoint()))
+        return;
+    m_lastClientPos = mapTo(window(), event->position());
+    m_layers->handleMouseUp(layerEvent(*this, *event));
+}
+
+void AnalysisCanvas::enterEvent(QEnterEvent *event)
+{
+    m_pointerInside = true;
+    QWidget::enterEvent(event);
+}
+
+void AnalysisCanvas::leaveEvent(QEvent *event)
+{
+    if (m_pointerInside)
+        pointerLeft();
+    QWidget::leaveEvent(event);
+}
+
+void AnalysisCanvas::pointerLeft()
+{
+    m_pointerInside = false;
+    m_layers->handlePointerLeave(
+        LayerMouseEvent{m_lastClientPos.x(), m_lastClientPos.y(), 0, false, false});
+}
+
+bool AnalysisCanvas::event(QEvent *event)
+{
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
+        attachToWindow();
+    return QWidget::event(event);
+}
+
+void AnalysisCanvas::attachToWindow()
+{
+    QWidget *current = window();
+    if (current == m_window)
+        return;
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_window = current;
+    m_window->installEventFilter(this);
+    // The navigator floats over the whole window, side panel and toolbar included.
+    if (m_navigator)
+        m_navigator->attachToWindow(m_window);
+}
+
+bool AnalysisCanvas::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_rotation && event->type() == QEvent::Enter && m_pointerInside) {
+        pointerLeft();
+        return false;
+    }
+    if (watched == m_window && event->type() == QEvent::KeyPress) {
+        // Every key of the window goes to the layers, except keys typed into a text field.
+        if (textFieldHasFocus(m_window))
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (m_layers->handleKeyDown(LayerKeyEvent::fromQt(*key))) {
+            key->accept();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace duvuved

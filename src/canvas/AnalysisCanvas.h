@@ -1,0 +1,79 @@
+#pragma once
+
+#include "DrawingSurface.h"
+#include "LayerSystem.h"
+#include "Navigator.h"
+#include "SurfaceMapping.h"
+
+#include <QPointF>
+#include <QPointer>
+#include <QWidget>
+
+namespace duvuved {
+
+class ImageProvider;
+class Messages;
+class RotationControl;
+class ZoomProvider;
+
+// The drawing surface on which all analysis happens: W × H surface pixels (the fitted photo
+// size, 800 × 600 before any photo) shown contain-fit and centred on the "#f0f0f0" background,
+// painted straight onto the widget so the photo is sharp at any size. It hosts the layer
+// system, feeds it the mouse and the window's keys, and carries the rotation control and the
+// navigator above it.
+class AnalysisCanvas : public QWidget, public DrawingSurface
+{
+    Q_OBJECT
+public:
+    static constexpr QSize kDefaultSurfaceSize{800, 600};
+
+    AnalysisCanvas(const Messages &messages, ImageProvider &image, ZoomProvider &zoom,
+                   QWidget *parent = nullptr);
+    ~AnalysisCanvas() override;
+
+    LayerSystem &layerSystem() { return *m_layers; }
+    RotationControl &rotationControl() { return *m_rotation; }
+    Navigator &navigator() { return *m_navigator; }
+
+    // Mode and step (and what else the layer table reads) from the workflow.
+    void setLayerInputs(const LayerSystem::Inputs &inputs);
+    // Selection flags the rotation control reads: locked, and being dragged or drawn.
+    void setSelectionState(bool locked, bool busy);
+
+    // DrawingSurface
+    QSize pixelSize() const override;
+    QRectF displayedRect() const override;
+    void setSurfaceCursor(Qt::CursorShape shape) override;
+
+    // Surface pixels ↔ widget pixels.
+    SurfaceMapping mapping() const;
+
+    QSize sizeHint() const override { return QSize(800, 600); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void attachToWindow();
+    void pointerLeft();
+    void updateRotationConditions();
+
+    ImageProvider &m_image;
+    LayerSystem *m_layers;
+    RotationControl *m_rotation;
+    QPointer<Navigator> m_navigator; // a child of the window, which may go first
+    QWidget *m_window = nullptr;
+    bool m_pointerInside = false;
+    QPointF m_lastClientPos;
+    bool m_selectionLocked = false;
+    bool m_selectionBusy = false;
+};
+
+} // namespace duvuved

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "EventHandler.h"
+#include "LayerConfigManager.h"
+#include "LayerFactory.h"
+#include "LayerRenderer.h"
+#include "RenderContext.h"
+#include "app/WorkflowTypes.h"
+
+#include <QObject>
+
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+namespace duvuved {
+
+class DrawingSurface;
+class ImageProvider;
+class ZoomProvider;
+struct LayerKeyEvent;
+struct LayerMouseEvent;
+
+// Keeps the six canvas layers in step with the holders: builds them (again on every zoom or
+// pan change, which ends any interaction held inside a layer), enables them by mode and step,
+// routes the mouse and the keys to them and asks for a redraw after every change it shows.
+class LayerSystem : public QObject
+{
+    Q_OBJECT
+public:
+    // What the configuration table reads besides the layers themselves.
+    struct Inputs
+    {
+        AnalysisMode mode = AnalysisMode::Categories;
+        WorkflowStep step = WorkflowStep::Initial;
+        bool isDrawingScale = false;
+        bool hasFaunaSpecimens = false;
+        bool hasFloraSpecimens = false;
+
+        bool operator==(const Inputs &) const = default;
+    };
+
+    LayerSystem(ImageProvider &image, ZoomProvider &zoom, DrawingSurface &surface,
+                QObject *parent = nullptr);
+    ~LayerSystem() override;
+
+    // Mode, step, scale drawing flag and specimen presence; re-applies the table on change.
+    void setInputs(const Inputs &inputs);
+    const Inputs &inputs() const { return m_inputs; }
+
+    // Modules install their layer's creator here, then call rebuildLayers.
+    LayerFactory &factory() { return m_factory; }
+    // Makes the six layers afresh from the current values and applies the table.
+    void rebuildLayers();
+
+    BaseLayer *layer(LayerName name) const { return m_renderer.layer(name); }
+    template <typename T> T *layerAs(LayerName name) const
+    {
+        return dynamic_cast<T *>(layer(name));
+    }
+    const LayerConfigManager &configManager() const { return m_config; }
+    const LayerRenderer &renderer() const { return m_renderer; }
+    RenderContext renderContext(QPainter *painter = nullptr) const;
+
+    // Draws the enabled layers; `painter` paints in surface pixels, clipped to the surface.
+    void render(QPainter &painter);
+
+    bool handleMouseDown(const LayerMouseEvent &event);
+    bool handleMouseMove(const LayerMouseEvent &event);
+    bool handleMouseUp(const LayerMouseEvent &event);
+    // The pointer leaving the surface ends what a press began, as a release would.
+    bool handlePointerLeave(const LayerMouseEvent &event) { return handleMouseUp(event); }
+    // Offers the key to the enabled layers from the top down; true when one took it. A layer
+    // that throws is logged and skipped.
+    bool handleKeyDown(const LayerKeyEvent &event);
+
+    // Layers call this after changing what they show.
+    void requestRedraw();
+
+Q_SIGNALS:
+    void redrawRequested();
+    void layersRebuilt();
+
+private:
+    template <typename Call> bool guarded(const char *what, Call &&call);
+    void applyConfig();
+    void syncImageLayer();
+
+    ImageProvider &m_image;
+    ZoomProvider &m_zoom;
+    DrawingSurface &m_surface;
+    Inputs m_inputs;
+    LayerConfigManager m_config;
+    LayerRenderer m_renderer;
+    LayerFactory m_factory;
+    EventHandler m_events;
+    // Layers replaced while one of them is still handling an event live until it returns.
+    std::vector<std::unique_ptr<BaseLayer>> m_retired;
+    int m_dispatchDepth = 0;
+};
+
+} // namespace duvuved

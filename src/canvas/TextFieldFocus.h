@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+namespace duvuved {
+
+// Whether the keyboard focus of `window` is in a text field, where keys are typing and the
+// canvas and zoom shortcuts stay out of the way.
+bool textFieldHasFocus(const QWidget *window);
+
+} // namespace duvuved

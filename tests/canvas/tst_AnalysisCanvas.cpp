@@ -1,0 +1,237 @@
+#include "TestLayers.h"
+#include "TestRegistry.h"
+
+#include "app/Messages.h"
+#include "canvas/AnalysisCanvas.h"
+#include "canvas/ImageLayer.h"
+#include "canvas/ImageProvider.h"
+#include "canvas/RotationControl.h"
+#include "canvas/ZoomProvider.h"
+
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace duvuved;
+using duvuved::test::RecordingLayer;
+
+// The canvas widget in a window, at an offset so window and widget pixels differ.
+class AnalysisCanvasTest : public QObject
+{
+    Q_OBJECT
+
+    struct Rig
+    {
+        QStringList journal; // outlives the layers that write to it
+        Messages messages;
+        ImageProvider image;
+        ZoomProvider zoom;
+        QWidget window;
+        AnalysisCanvas *canvas = nullptr;
+
+        Rig()
+        {
+            messages.load(QStringLiteral("en"));
+            window.resize(1100, 900);
+            canvas = new AnalysisCanvas(messages, image, zoom, &window);
+            canvas->setGeometry(100, 50, 1000, 800);
+            window.show();
+        }
+        void recordSelection()
+        {
+            canvas->layerSystem().factory().setCreator(LayerName::Selection, [this] {
+                return std::make_unique<RecordingLayer>(QStringLiteral("selection"), journal);
+            });
+            canvas->layerSystem().rebuildLayers();
+        }
+        RecordingLayer *selection()
+        {
+            return canvas->layerSystem().layerAs<RecordingLayer>(LayerName::Selection);
+        }
+        ImageLayer *imageLayer()
+        {
+            return canvas->layerSystem().layerAs<ImageLayer>(LayerName::Image);
+        }
+    };
+
+    QTemporaryDir m_dir;
+    QString m_photo;
+
+private slots:
+    void initTestCase()
+    {
+        // Red on the left half, blue on the right.
+        QImage photo(1760, 1320, QImage::Format_RGB32);
+        photo.fill(Qt::red);
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = photo.width() / 2; x < photo.width(); ++x)
+                photo.setPixel(x, y, qRgb(0, 0, 255));
+        m_photo = m_dir.filePath(QStringLiteral("halves.png"));
+        QVERIFY(photo.save(m_photo));
+    }
+
+    void paintsThePhotoContainFitOnTheBackground()
+    {
+        Rig rig;
+        const QColor background(0xf0, 0xf0, 0xf0);
+        QImage frame = rig.canvas->grab().toImage();
+        QCOMPARE(frame.pixelColor(500, 400), background); // INITIAL: nothing drawn
+
+        QVERIFY(rig.image.handleImageLoad(m_photo));
+        rig.canvas->setLayerInputs({AnalysisMode::Categories, WorkflowStep::ImageLoaded});
+        // Window 1100 × 900: 1760 × 1320 fits 880 × 720 as 880 × 660, shown 1000 × 750
+        // in the 1000 × 800 canvas, with bands of 25 px above and below.
+        QCOMPARE(rig.canvas->pixelSize(), QSize(880, 660));
+        frame = rig.canvas->grab().toImage();
+        QCOMPARE(frame.pixelColor(250, 400), QColor(Qt::red));
+        QCOMPARE(frame.pixelColor(750, 400), QColor(Qt::blue));
+        QCOMPARE(frame.pixelColor(500, 10), background);
+        QCOMPARE(frame.pixelColor(500, 790), background);
+
+        // Zoom 2 from the top-left corner: the left (red) half fills the canvas.
+        rig.zoom.setZoomLevel(2);
+        frame = rig.canvas->grab().toImage();
+        QCOMPARE(frame.pixelColor(900, 400), QColor(Qt::red));
+        // Turned 180° about the surface centre: blue on the left.
+        rig.zoom.resetZoom();
+        rig.image.setImageRotation(180);
+        frame = rig.canvas->grab().toImage();
+        QCOMPARE(frame.pixelColor(250, 400), QColor(Qt::blue));
+        QCOMPARE(frame.pixelColor(750, 400), QColor(Qt::red));
+    }
+
+    void photoPixelsAreReusedWhileOnlyOverlaysChange()
+    {
+        Rig rig;
+        QVERIFY(rig.image.handleImageLoad(m_photo));
+        rig.canvas->setLayerInputs({AnalysisMode::Categories, WorkflowStep::ImageLoaded});
+        rig.canvas->grab();
+        QCOMPARE(rig.imageLayer()->cacheRenders(), 1);
+        rig.canvas->layerSystem().requestRedraw();
+        rig.canvas->setLayerInputs({AnalysisMode::Categories, WorkflowStep::AreaSelected});
+        rig.canvas->grab();
+        rig.canvas->grab();
+        QCOMPARE(rig.imageLayer()->cacheRenders(), 1);
+        rig.image.setImageRotation(5);
+        rig.canvas->grab();
+        QCOMPARE(rig.imageLayer()->cacheRenders(), 2);
+        rig.canvas->resize(900, 700);
+        rig.canvas->grab();
+        QCOMPARE(rig.imageLayer()->cacheRenders(), 3);
+    }
+
+    void mouseReachesTheLayerInCanvasSpace()
+    {
+        Rig rig;
+        QVERIFY(rig.image.handleImageLoad(m_photo));
+        rig.recordSelection();
+        rig.canvas->setLayerInputs({AnalysisMode::Categories, WorkflowStep::ImageLoaded});
+        rig.zoom.setZoomLevel(2);
+        rig.zoom.setPanOffset(QPointF(-100, -50));
+        rig.journal.clear();
+
+        // Widget (500, 425) is window (600, 475): surface ((500 − 0) × 0.88, (425 − 25) × 0.88).
+        QTest::mouseClick(rig.canvas, Qt::LeftButton, {}, QPoint(500, 425));
+        QCOMPARE(rig.journal,
+                 (QStringList{QStringLiteral("selection:down"), QStringLiteral("selection:up:0")}));
+        QCOMPARE(rig.selection()->lastCanvasPoint, QPointF((440 + 100) / 2.0, (352 + 50) / 2.0));
+    }
+
+    void leavingTheSurfaceReleases()
+    {
+        Rig rig;
+        QVERIFY(rig.image.handleImageLoad(m_photo));
+        rig.recordSelection();
+        rig.canvas->setLayerInputs({AnalysisMode::Categories, WorkflowStep::ImageLoaded});
+        rig.selection()->dragsOnPress = true;
+        rig.journal.clear();
+
+        QTest::mousePress(rig.canvas, Qt::LeftButton, {}, QPoint(500, 400));
+        QTest::mouseMove(rig.canvas, QPoint(520, 410));
+        QVERIFY(rig.selection()->isDragging());
+        // Dragged out past the left edge: handled as a release, once.
+        QMouseEvent out(QEvent::MouseMove, QPointF(-5, 410),
+                        rig.canvas->mapTo(&rig.window, QPointF(-5, 410)),
+                        rig.canvas->mapToGlobal(QPointF(-5, 410)), Qt::NoButton, Qt::LeftButton,
+                        Qt::NoModifier);
+        QCoreApplication::sendEvent(rig.canvas, &out);
+        QVERIFY(!rig.selection()->isDragging());
+        QTest::mouseRelease(rig.canvas, Qt::LeftButton, {}, QPoint(-5, 410));
+        QCOMPARE(rig.journal.filter(QStringLiteral(":up")),
+                 QStringList{QStringLiteral("selection:up:0")});
+
+        // Moving onto the rotation panel is leaving the surface too.
+        rig.journal.clear();
+        QTest::mousePress(rig.canvas, Qt::LeftButton, {}, QPoint(500, 300));
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(&rig.canvas->rotationControl(), &enter);
+        QCOMPARE(rig.journal.filter(QStringLiteral(":up")),
+                 QStringList{QStringLiteral("selection:up:0")});
+    }
+
+    void windowKeysReachTheLayers()
+    {
+        Rig rig;
+        rig.recordSelection();
+        rig.canvas->setLayerInputs({AnalysisMode::Categories, WorkflowStep::ImageLoaded});
+        rig.selection()->takesKeys = true;
+        rig.journal.clear();
+        QTest::keyClick(&rig.window, Qt::Key_Escape);
+        QTest::keyClick(&rig.window, Qt::Key_Space);
+        QTest::keyClick(&rig.window, Qt::Key_Return);
+        QCOMPARE(rig.journal, (QStringList{QStringLiteral("selection:key:Escape"),
+                                           QStringLiteral("selection:key: "),
+                                           QStringLiteral("selection:key:Enter")}));
+    }
+
+    void rotationControlFollowsItsConditions()
+    {
+        Rig rig;
+        QVERIFY(rig.image.handleImageLoad(m_photo));
+        RotationControl &rotation = rig.canvas->rotationControl();
+        QVERIFY(rotation.isHidden());
+        rig.canvas->setLayerInputs({AnalysisMode::Categories, WorkflowStep::ImageLoaded});
+        QVERIFY(!rotation.isHidden());
+        // Centred, 16 px above the canvas's bottom edge.
+        QCOMPARE(rotation.geometry().bottom() + 1, 800 - 16);
+        QVERIFY(qAbs(rotation.geometry().center().x() - 500) <= 1);
+
+        QSignalSpy rotated(&rotation, &RotationControl::rotatedByUser);
+        QVERIFY(!rotation.resetButton()->isEnabled());
+        for (int i = 0; i < 40; ++i)
+            QTest::mouseClick(rotation.rotateRightButton(), Qt::LeftButton);
+        // The buttons do not clamp; the slider rests at its end.
+        QCOMPARE(rig.image.imageRotation(), 200.0);
+        QCOMPARE(rotation.slider()->value(), 360);
+        QCOMPARE(rotated.count(), 40);
+        rotation.slider()->setValue(-15); // half degrees
+        QCOMPARE(rig.image.imageRotation(), -7.5);
+        QTest::mouseClick(rotation.resetButton(), Qt::LeftButton);
+        QCOMPARE(rig.image.imageRotation(), 0.0);
+        // The copy follows the holder.
+        rig.image.setImageRotation(-30);
+        QCOMPARE(rotation.angle(), -30.0);
+        QCOMPARE(rotation.slider()->value(), -60);
+
+        // Closed, it stays hidden until the conditions turn false and true again.
+        QTest::mouseClick(rotation.closeButton(), Qt::LeftButton);
+        QVERIFY(rotation.isHidden());
+        rig.canvas->setLayerInputs({AnalysisMode::Categories, WorkflowStep::AreaSelected});
+        QVERIFY(rotation.isHidden());
+        rig.canvas->setSelectionState(false, true); // a selection drag
+        rig.canvas->setSelectionState(false, false);
+        QVERIFY(!rotation.isHidden());
+        rig.canvas->setSelectionState(true, false); // locked
+        QVERIFY(rotation.isHidden());
+        rig.canvas->setSelectionState(false, false);
+        rig.canvas->setLayerInputs({AnalysisMode::Fauna, WorkflowStep::ImageLoaded});
+        QVERIFY(rotation.isHidden());
+    }
+};
+
+DUVUVED_TEST(AnalysisCanvasTest)
+#include "tst_AnalysisCanvas.moc"
