@@ -6,7 +6,10 @@
 #include "WorkflowController.h"
 #include "WorkflowFeed.h"
 #include "WorkflowProvider.h"
+#include "canvas/ImageProvider.h"
+#include "canvas/ZoomProvider.h"
 #include "categories/CategoryProvider.h"
+#include "categories/GridEvents.h"
 #include "categories/GridProvider.h"
 #include "categories/HistoryProvider.h"
 #include "categories/SelectionProvider.h"
@@ -17,12 +20,14 @@ namespace duvuved {
 AppState::AppState(Messages &messages)
     : m_messages(messages), m_language(std::make_unique<LanguageProvider>(messages)),
       m_toasts(std::make_unique<ToastProvider>()), m_workflow(std::make_unique<WorkflowProvider>()),
+      m_image(std::make_unique<ImageProvider>()), m_zoom(std::make_unique<ZoomProvider>()),
       m_selection(std::make_unique<SelectionProvider>()), m_grid(std::make_unique<GridProvider>()),
       m_categories(std::make_unique<CategoryProvider>()),
       m_species(std::make_unique<SpeciesProvider>(*m_language)),
       m_history(std::make_unique<HistoryProvider>(*m_categories)),
+      m_gridEvents(std::make_unique<GridEvents>()),
       m_controller(std::make_unique<WorkflowController>(*m_workflow)),
-      m_feed(std::make_unique<WorkflowFeed>(*m_controller, *m_selection, *m_categories))
+      m_feed(std::make_unique<WorkflowFeed>(*m_controller, *m_image, *m_selection, *m_categories))
 {
 }
 

@@ -15,6 +15,9 @@ class CategoryProvider;
 class SpeciesProvider;
 class HistoryProvider;
 class WorkflowFeed;
+class ImageProvider;
+class ZoomProvider;
+class GridEvents;
 
 // Owns every state holder for the whole run, built once in nesting order: a holder that
 // reads another is constructed after it and takes it by reference, and is destroyed before it.
@@ -30,11 +33,14 @@ public:
     LanguageProvider &language() { return *m_language; }
     ToastProvider &toasts() { return *m_toasts; }
     WorkflowProvider &workflow() { return *m_workflow; }
+    ImageProvider &image() { return *m_image; }
+    ZoomProvider &zoom() { return *m_zoom; }
     SelectionProvider &selection() { return *m_selection; }
     GridProvider &grid() { return *m_grid; }
     CategoryProvider &categories() { return *m_categories; }
     SpeciesProvider &species() { return *m_species; }
     HistoryProvider &history() { return *m_history; }
+    GridEvents &gridEvents() { return *m_gridEvents; }
     WorkflowController &workflowController() { return *m_controller; }
 
 private:
@@ -42,13 +48,15 @@ private:
     std::unique_ptr<LanguageProvider> m_language;
     std::unique_ptr<ToastProvider> m_toasts;
     std::unique_ptr<WorkflowProvider> m_workflow;
-    // ImageProvider and ZoomProvider come here.
+    std::unique_ptr<ImageProvider> m_image;
+    std::unique_ptr<ZoomProvider> m_zoom;
     std::unique_ptr<SelectionProvider> m_selection;
     std::unique_ptr<GridProvider> m_grid;
     std::unique_ptr<CategoryProvider> m_categories;
     std::unique_ptr<SpeciesProvider> m_species;
     // SpecimenProvider comes here.
     std::unique_ptr<HistoryProvider> m_history;
+    std::unique_ptr<GridEvents> m_gridEvents;
     // The controller settles the step from all of the above; the feed fills its inputs.
     std::unique_ptr<WorkflowController> m_controller;
     std::unique_ptr<WorkflowFeed> m_feed;

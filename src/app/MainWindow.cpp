@@ -1,7 +1,12 @@
 #include "MainWindow.h"
 
 #include "AppState.h"
+#include "CanvasFeed.h"
 #include "LanguageMenu.h"
+#include "canvas/AnalysisCanvas.h"
+#include "canvas/ZoomControls.h"
+#include "canvas/ZoomHelp.h"
+#include "canvas/ZoomKeys.h"
 #include "sidepanel/WorkflowSidePanel.h"
 #include "widgets/ManagementButton.h"
 #include "widgets/Toast.h"
@@ -55,6 +60,17 @@ MainWindow::MainWindow(AppState &state, QWidget *parent) : QWidget(parent), m_st
     m_canvasLayout = new QVBoxLayout(m_canvasArea);
     m_canvasLayout->setContentsMargins(1, 1, 1, 1);
     column->addWidget(m_canvasArea, 1);
+    m_canvas = new AnalysisCanvas(state.messages(), state.image(), state.zoom(), m_canvasArea);
+    m_canvasLayout->addWidget(m_canvas);
+    new CanvasFeed(state, *m_canvas, this);
+    new ZoomKeys(state.zoom(), this);
+
+    // The zoom controls sit at the right of the toolbar region.
+    auto *zoomRow = new QHBoxLayout;
+    zoomRow->addStretch(1);
+    zoomRow->addWidget(new ZoomControls(state.messages(), state.zoom(), state.image()));
+    zoomRow->addWidget(new ZoomHelp(state.messages()));
+    m_toolbarLayout->addLayout(zoomRow);
 
     // Floating above the panels and the canvas.
     m_managementButton = new ManagementButton(this);

@@ -7,6 +7,7 @@ class QVBoxLayout;
 
 namespace duvuved {
 
+class AnalysisCanvas;
 class AppState;
 class ManagementButton;
 class Toast;
@@ -26,6 +27,7 @@ public:
     QWidget *toolbarRegion() const { return m_toolbarRegion; }
     QFrame *canvasArea() const { return m_canvasArea; }
     WorkflowSidePanel *sidePanel() const { return m_sidePanel; }
+    AnalysisCanvas *canvas() const { return m_canvas; }
     ManagementButton *managementButton() const { return m_managementButton; }
     Toast *toast() const { return m_toast; }
 
@@ -41,6 +43,7 @@ private:
     QFrame *m_canvasArea = nullptr;
     QVBoxLayout *m_canvasLayout = nullptr;
     WorkflowSidePanel *m_sidePanel = nullptr;
+    AnalysisCanvas *m_canvas = nullptr;
     ManagementButton *m_managementButton = nullptr;
     Toast *m_toast = nullptr;
 };

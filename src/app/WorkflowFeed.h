@@ -5,6 +5,7 @@
 namespace duvuved {
 
 class WorkflowController;
+class ImageProvider;
 class SelectionProvider;
 class CategoryProvider;
 
@@ -14,13 +15,15 @@ class WorkflowFeed : public QObject
 {
     Q_OBJECT
 public:
-    WorkflowFeed(WorkflowController &controller, const SelectionProvider &selection,
-                 const CategoryProvider &categories, QObject *parent = nullptr);
+    WorkflowFeed(WorkflowController &controller, const ImageProvider &image,
+                 const SelectionProvider &selection, const CategoryProvider &categories,
+                 QObject *parent = nullptr);
 
     void update();
 
 private:
     WorkflowController &m_controller;
+    const ImageProvider &m_image;
     const SelectionProvider &m_selection;
     const CategoryProvider &m_categories;
 };
