@@ -14,6 +14,7 @@
 #include "categories/HistoryProvider.h"
 #include "categories/SelectionProvider.h"
 #include "species/SpeciesProvider.h"
+#include "specimens/SpecimenProvider.h"
 
 namespace duvuved {
 
@@ -24,10 +25,12 @@ AppState::AppState(Messages &messages)
       m_selection(std::make_unique<SelectionProvider>()), m_grid(std::make_unique<GridProvider>()),
       m_categories(std::make_unique<CategoryProvider>()),
       m_species(std::make_unique<SpeciesProvider>(*m_language)),
+      m_specimens(std::make_unique<SpecimenProvider>(*m_species)),
       m_history(std::make_unique<HistoryProvider>(*m_categories)),
       m_gridEvents(std::make_unique<GridEvents>()),
       m_controller(std::make_unique<WorkflowController>(*m_workflow)),
-      m_feed(std::make_unique<WorkflowFeed>(*m_controller, *m_image, *m_selection, *m_categories))
+      m_feed(std::make_unique<WorkflowFeed>(*m_controller, *m_image, *m_selection, *m_categories,
+                                            *m_specimens))
 {
 }
 
@@ -37,6 +40,7 @@ AppState::~AppState()
     m_feed.reset();
     m_controller.reset();
     m_history.reset();
+    m_specimens.reset();
     m_species.reset();
 }
 

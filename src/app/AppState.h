@@ -15,6 +15,7 @@ class CategoryProvider;
 class SpeciesProvider;
 class HistoryProvider;
 class WorkflowFeed;
+class SpecimenProvider;
 class ImageProvider;
 class ZoomProvider;
 class GridEvents;
@@ -39,6 +40,7 @@ public:
     GridProvider &grid() { return *m_grid; }
     CategoryProvider &categories() { return *m_categories; }
     SpeciesProvider &species() { return *m_species; }
+    SpecimenProvider &specimens() { return *m_specimens; }
     HistoryProvider &history() { return *m_history; }
     GridEvents &gridEvents() { return *m_gridEvents; }
     WorkflowController &workflowController() { return *m_controller; }
@@ -54,7 +56,7 @@ private:
     std::unique_ptr<GridProvider> m_grid;
     std::unique_ptr<CategoryProvider> m_categories;
     std::unique_ptr<SpeciesProvider> m_species;
-    // SpecimenProvider comes here.
+    std::unique_ptr<SpecimenProvider> m_specimens;
     std::unique_ptr<HistoryProvider> m_history;
     std::unique_ptr<GridEvents> m_gridEvents;
     // The controller settles the step from all of the above; the feed fills its inputs.

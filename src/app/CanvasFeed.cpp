@@ -6,6 +6,7 @@
 #include "canvas/AnalysisCanvas.h"
 #include "canvas/RotationControl.h"
 #include "categories/SelectionProvider.h"
+#include "specimens/SpecimenProvider.h"
 
 namespace duvuved {
 
@@ -21,6 +22,8 @@ CanvasFeed::CanvasFeed(AppState &state, AnalysisCanvas &canvas, QObject *parent)
     connect(&selection, &SelectionProvider::isSelectingChanged, this, &CanvasFeed::update);
     connect(&canvas.rotationControl(), &RotationControl::rotatedByUser, &selection,
             [&selection] { selection.clearSelection(); });
+    connect(&state.specimens(), &SpecimenProvider::isDrawingScaleChanged, this,
+            &CanvasFeed::update);
     update();
 }
 
@@ -30,6 +33,7 @@ void CanvasFeed::update()
     LayerSystem::Inputs layerInputs;
     layerInputs.mode = inputs.mode;
     layerInputs.step = m_state.workflow().workflowStep();
+    layerInputs.isDrawingScale = m_state.specimens().isDrawingScale();
     layerInputs.hasFaunaSpecimens = inputs.faunaCount > 0;
     layerInputs.hasFloraSpecimens = inputs.floraCount > 0;
     m_canvas.setLayerInputs(layerInputs);

@@ -8,6 +8,7 @@ class WorkflowController;
 class ImageProvider;
 class SelectionProvider;
 class CategoryProvider;
+class SpecimenProvider;
 
 // Fills the workflow controller's inputs from the holders whenever one of them changes, so the
 // step follows the analysis state.
@@ -17,7 +18,7 @@ class WorkflowFeed : public QObject
 public:
     WorkflowFeed(WorkflowController &controller, const ImageProvider &image,
                  const SelectionProvider &selection, const CategoryProvider &categories,
-                 QObject *parent = nullptr);
+                 const SpecimenProvider &specimens, QObject *parent = nullptr);
 
     void update();
 
@@ -26,6 +27,7 @@ private:
     const ImageProvider &m_image;
     const SelectionProvider &m_selection;
     const CategoryProvider &m_categories;
+    const SpecimenProvider &m_specimens;
 };
 
 } // namespace duvuved
