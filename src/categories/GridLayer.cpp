@@ -1,0 +1,122 @@
+#include "GridLayer.h"
+
+#include "GridGeometry.h"
+#include "canvas/LayerMouseEvent.h"
+#include "canvas/RenderContext.h"
+#include "canvas/SurfaceMapping.h"
+
+namespace duvuved {
+
+GridLayer::GridLayer(State state, Callbacks callbacks)
+    : m_state(std::move(state)), m_callbacks(std::move(callbacks))
+{
+}
+
+void GridLayer::updateState(const Update &update)
+{
+    if (update.selection)
+        m_state.selection = *update.selection;
+    if (update.grid)
+        m_state.grid = *update.grid;
+    if (update.cellCategories)
+        m_state.cellCategories = *update.cellCategories;
+    if (update.selectedCategory)
+        m_state.selectedCategory = *update.selectedCategory;
+}
+
+void GridLayer::fillRemainingCells()
+{
+    if (!m_state.selectedCategory)
+        return;
+    if (m_callbacks.beginBatchUpdate)
+        m_callbacks.beginBatchUpdate();
+    if (m_callbacks.setCellCategories)
+        m_callbacks.setCellCategories(duvuved::fillRemainingCells(
+            m_state.cellCategories, m_state.grid, *m_state.selectedCategory));
+    if (m_callbacks.endBatchUpdate)
+        m_callbacks.endBatchUpdate();
+    redraw();
+}
+
+void GridLayer::cleanup()
+{
+    // A layer replaced in the middle of a gesture drops what it previewed; nothing was written,
+    // so the batch it opened closes without a step.
+    if (!m_gesture)
+        return;
+    m_gesture.reset();
+    endDragOperation();
+    if (m_callbacks.endBatchUpdate)
+        m_callbacks.endBatchUpdate();
+}
+
+std::optional<GridCell> GridLayer::getCellFromCoords(const LayerMouseEvent &event,
+                                                     const RenderContext &context) const
+{
+    if (!m_state.selection)
+        return std::nullopt;
+    const QPointF point = clientToCanvas(context.canvas, event.clientX, event.clientY,
+                                         context.zoomLevel, context.panOffset);
+    return cellAt(*m_state.selection, clampGrid(m_state.grid), point);
+}
+
+void GridLayer::draw(const RenderContext &context)
+{
+    if (!isEnabled() || !m_state.selection || !context.ctx || context.zoomLevel <= 0)
+        return;
+    m_painter.paint(context, *m_state.selection, clampGrid(m_state.grid), m_state.cellCategories,
+                    m_gesture ? &*m_gesture : nullptr);
+}
+
+bool GridLayer::onMouseDown(const LayerMouseEvent &event, const RenderContext &context)
+{
+    if (!capturesMouseEvents() || !m_state.selectedCategory)
+        return false;
+    const std::optional<GridCell> cell = getCellFromCoords(event, context);
+    if (!cell)
+        return false;
+    if (m_callbacks.beginBatchUpdate)
+        m_callbacks.beginBatchUpdate();
+    m_gesture.emplace(*cell, clampGrid(m_state.grid), m_state.cellCategories,
+                      *m_state.selectedCategory);
+    // The gesture keeps the mouse until it is released, whatever the layer table says meanwhile.
+    startDragOperation();
+    redraw();
+    return true;
+}
+
+bool GridLayer::onMouseMove(const LayerMouseEvent &event, const RenderContext &context)
+{
+    if (!capturesMouseEvents() || !m_gesture || !m_state.selectedCategory)
+        return false;
+    // Outside the grid the block stays as it was.
+    if (!m_gesture->moveTo(getCellFromCoords(event, context), m_state.cellCategories))
+        return false;
+    redraw();
+    return true;
+}
+
+bool GridLayer::onMouseUp(const LayerMouseEvent &, const RenderContext &)
+{
+    if (!capturesMouseEvents())
+        return false;
+    if (m_gesture) {
+        const CellCategories result = m_gesture->result(m_state.cellCategories);
+        m_gesture.reset();
+        if (m_callbacks.setCellCategories)
+            m_callbacks.setCellCategories(result);
+        if (m_callbacks.endBatchUpdate)
+            m_callbacks.endBatchUpdate();
+        redraw();
+    }
+    endDragOperation();
+    return true;
+}
+
+void GridLayer::redraw()
+{
+    if (m_callbacks.requestRedraw)
+        m_callbacks.requestRedraw();
+}
+
+} // namespace duvuved

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Category.h"
+#include "CellCategories.h"
+#include "CellGesture.h"
+#include "GridCell.h"
+#include "GridDimensions.h"
+#include "GridLayerPainter.h"
+#include "SelectionArea.h"
+#include "canvas/BaseLayer.h"
+
+#include <functional>
+#include <optional>
+
+namespace duvuved {
+
+// The grid over the locked selection and the categorisation of its cells: yellow lines, each
+// cell filled with its category's colour and numbered, and click-and-drag gestures that give
+// a block of cells the selected category ("on") or take it away ("off"), previewed while the
+// button is held and written once on release, so each gesture is one undo step.
+class GridLayer : public BaseLayer
+{
+public:
+    struct State
+    {
+        std::optional<SelectionArea> selection;
+        GridDimensions grid;
+        CellCategories cellCategories;
+        std::optional<Category> selectedCategory;
+    };
+    // The fields to merge into the state; absent ones keep their value.
+    struct Update
+    {
+        std::optional<std::optional<SelectionArea>> selection;
+        std::optional<GridDimensions> grid;
+        std::optional<CellCategories> cellCategories;
+        std::optional<std::optional<Category>> selectedCategory;
+    };
+    struct Callbacks
+    {
+        std::function<void(const CellCategories &)> setCellCategories;
+        std::function<void()> beginBatchUpdate;
+        std::function<void()> endBatchUpdate;
+        std::function<void()> requestRedraw;
+    };
+
+    GridLayer(State state, Callbacks callbacks);
+
+    void updateState(const Update &update);
+    const State &state() const { return m_state; }
+
+    // Gives the selected category to every cell without one, as one undo step.
+    void fillRemainingCells();
+    // Ends a gesture still open (its preview is dropped) and closes its batch.
+    void cleanup() override;
+    // The cell under a mouse position; none outside the grid or without a selection.
+    std::optional<GridCell> getCellFromCoords(const LayerMouseEvent &event,
+                                              const RenderContext &context) const;
+
+    void draw(const RenderContext &context) override;
+    bool onMouseDown(const LayerMouseEvent &event, const RenderContext &context) override;
+    bool onMouseMove(const LayerMouseEvent &event, const RenderContext &context) override;
+    bool onMouseUp(const LayerMouseEvent &event, const RenderContext &context) override;
+
+    bool isCellSelecting() const { return m_gesture.has_value(); }
+    // The gesture in progress, if any: its start and current cells, mode and preview.
+    const std::optional<CellGesture> &gesture() const { return m_gesture; }
+    const GridLayerPainter &painter() const { return m_painter; }
+
+private:
+    void redraw();
+
+    State m_state;
+    Callbacks m_callbacks;
+    std::optional<CellGesture> m_gesture;
+    GridLayerPainter m_painter;
+};
+
+} // namespace duvuved

@@ -1,0 +1,188 @@
+#include "SelectionLayer.h"
+
+#include "SelectionGeometry.h"
+#include "SelectionInteraction.h"
+#include "canvas/DrawingSurface.h"
+#include "canvas/LayerMouseEvent.h"
+#include "canvas/RenderContext.h"
+#include "canvas/SurfaceMapping.h"
+
+#include <QPainter>
+
+namespace duvuved {
+
+namespace {
+
+// The platform's cursor for each cursor name the selection rules give.
+Qt::CursorShape cursorShape(const QString &name)
+{
+    if (const std::optional<ResizeMode> mode = resizeModeFromString(name)) {
+        switch (*mode) {
+        case ResizeMode::NorthWest:
+        case ResizeMode::SouthEast:
+            return Qt::SizeFDiagCursor;
+        case ResizeMode::NorthEast:
+        case ResizeMode::SouthWest:
+            return Qt::SizeBDiagCursor;
+        case ResizeMode::West:
+        case ResizeMode::East:
+            return Qt::SizeHorCursor;
+        case ResizeMode::North:
+        case ResizeMode::South:
+            return Qt::SizeVerCursor;
+        }
+    }
+    if (name == QLatin1String("move"))
+        return Qt::SizeAllCursor;
+    if (name == QLatin1String("crosshair"))
+        return Qt::CrossCursor;
+    return Qt::ArrowCursor;
+}
+
+QPointF canvasPoint(const LayerMouseEvent &event, const RenderContext &context)
+{
+    return clientToCanvas(context.canvas, event.clientX, event.clientY, context.zoomLevel,
+                          context.panOffset);
+}
+
+QSizeF surfaceSize(const RenderContext &context)
+{
+    return context.canvas ? QSizeF(context.canvas->pixelSize()) : QSizeF();
+}
+
+// The part of canvas space the surface shows under the current pan and zoom.
+QRectF visibleCanvas(const RenderContext &context)
+{
+    const QSizeF size = surfaceSize(context) / context.zoomLevel;
+    return QRectF(-context.panOffset / context.zoomLevel, size);
+}
+
+// A dash of `on` and a gap of `off` canvas units for a pen `width` canvas units wide: Qt
+// measures dash patterns in pen widths.
+QPen dashedPen(const QColor &color, double width, double on, double off)
+{
+    QPen pen(color, width, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+    pen.setDashPattern({on / width, off / width});
+    return pen;
+}
+
+} // namespace
+
+SelectionLayer::SelectionLayer(const SelectionState &state, Callbacks callbacks)
+    : m_state(state), m_callbacks(std::move(callbacks))
+{
+    m_state.resizeMode = std::nullopt;
+}
+
+void SelectionLayer::updateState(const Update &update)
+{
+    if (update.selection)
+        m_state.selection = *update.selection;
+    if (update.isLocked)
+        m_state.isLocked = *update.isLocked;
+    if (update.isDragging)
+        m_state.isDragging = *update.isDragging;
+    if (update.isSelecting)
+        m_state.isSelecting = *update.isSelecting;
+    if (update.startPos)
+        m_state.startPos = *update.startPos;
+}
+
+void SelectionLayer::draw(const RenderContext &context)
+{
+    if (!isEnabled() || !m_state.selection || !context.ctx || context.zoomLevel <= 0)
+        return;
+    QPainter &painter = *context.ctx;
+    const double zoom = context.zoomLevel;
+    const SelectionArea &area = *m_state.selection;
+    painter.save();
+    painter.translate(context.panOffset);
+    painter.scale(zoom, zoom);
+
+    if (!m_state.isLocked) {
+        // The bands cover what the surface shows, wherever the view is panned.
+        const QRectF visible = visibleCanvas(context);
+        const QPointF origin = visible.topLeft();
+        const SelectionArea shifted{area.x - origin.x(), area.y - origin.y(), area.width,
+                                    area.height};
+        const QColor shade(0, 0, 0, 128);
+        for (const QRectF &band : darkeningBands(shifted, visible.size()))
+            if (band.width() > 0 && band.height() > 0)
+                painter.fillRect(band.translated(origin), shade);
+    }
+
+    painter.setBrush(Qt::NoBrush);
+    if (m_state.isLocked)
+        painter.setPen(QPen(QColor(0, 0, 0), 2 / zoom, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    else
+        painter.setPen(dashedPen(QColor(255, 255, 255), 2 / zoom, 5, 5));
+    painter.drawRect(area.toRectF());
+
+    if (!m_state.isLocked && capturesMouseEvents())
+        drawResizeHandles(context);
+    painter.restore();
+}
+
+void SelectionLayer::drawResizeHandles(const RenderContext &context) const
+{
+    QPainter &painter = *context.ctx;
+    painter.setPen(QPen(QColor(0, 0, 0), 1 / context.zoomLevel));
+    painter.setBrush(QColor(255, 255, 255));
+    for (const QRectF &handle : resizeHandleRects(*m_state.selection, context.zoomLevel))
+        painter.drawRect(handle);
+}
+
+bool SelectionLayer::onMouseDown(const LayerMouseEvent &event, const RenderContext &context)
+{
+    const SelectionEventResult result =
+        selectionMouseDown(m_state, canvasPoint(event, context), capturesMouseEvents());
+    if (!result.handled)
+        return false;
+    if (result.drag == SelectionEventResult::Drag::Start)
+        startDragOperation();
+    apply(result.state);
+    return true;
+}
+
+bool SelectionLayer::onMouseMove(const LayerMouseEvent &event, const RenderContext &context)
+{
+    const SelectionEventResult result =
+        selectionMouseMove(m_state, canvasPoint(event, context), surfaceSize(context),
+                           capturesMouseEvents(), isDragging());
+    if (result.cursor && context.canvas)
+        context.canvas->setSurfaceCursor(cursorShape(*result.cursor));
+    if (!result.handled)
+        return false;
+    apply(result.state);
+    return true;
+}
+
+bool SelectionLayer::onMouseUp(const LayerMouseEvent &, const RenderContext &context)
+{
+    const SelectionEventResult result = selectionMouseUp(m_state, capturesMouseEvents());
+    if (!result.handled)
+        return false;
+    if (result.drag == SelectionEventResult::Drag::End)
+        endDragOperation();
+    if (result.cursor && context.canvas)
+        context.canvas->setSurfaceCursor(cursorShape(*result.cursor));
+    apply(result.state);
+    return true;
+}
+
+void SelectionLayer::apply(const SelectionState &next)
+{
+    const SelectionState previous = m_state;
+    m_state = next;
+    // The provider pushes each change back; the values are the ones just taken.
+    if (next.startPos != previous.startPos && m_callbacks.setStartPos)
+        m_callbacks.setStartPos(next.startPos);
+    if (next.isDragging != previous.isDragging && m_callbacks.setIsDragging)
+        m_callbacks.setIsDragging(next.isDragging);
+    if (next.isSelecting != previous.isSelecting && m_callbacks.setIsSelecting)
+        m_callbacks.setIsSelecting(next.isSelecting);
+    if (next.selection != previous.selection && m_callbacks.setSelection)
+        m_callbacks.setSelection(next.selection);
+}
+
+} // namespace duvuved
