@@ -160,24 +160,24 @@ int main(int argc, char **argv)
 
     // The drag: half a cell per event, out along the diagonal to the far corner, back along the
     // bottom row, up the first column (the block shrinks), and out along the diagonal again.
-    std::vector<QPointF> path;
+    std::vector<QPointF> dragPath;
     for (double t = 0; t <= 49; t += 0.5)
-        path.push_back(cellCentre(t, t));
+        dragPath.push_back(cellCentre(t, t));
     for (double t = 49; t >= 0; t -= 0.5)
-        path.push_back(cellCentre(t, 49));
+        dragPath.push_back(cellCentre(t, 49));
     for (double t = 49; t >= 0; t -= 0.5)
-        path.push_back(cellCentre(0, t));
+        dragPath.push_back(cellCentre(0, t));
     for (double t = 0; t <= 49; t += 0.5)
-        path.push_back(cellCentre(t, t * 0.6));
+        dragPath.push_back(cellCentre(t, t * 0.6));
     press(cellCentre(0, 0));
     canvas.repaint();
     std::vector<double> frames;
-    for (const QPointF &at : path)
+    for (const QPointF &at : dragPath)
         frames.push_back(timedFrame(at));
     const Timings drag = summarise(frames);
     QElapsedTimer releaseTimer;
     releaseTimer.start();
-    release(path.back());
+    release(dragPath.back());
     canvas.repaint();
     const double releaseMs = releaseTimer.nsecsElapsed() / 1e6;
     const int photoRenders = photo->cacheRenders() - photoRendersBefore;

@@ -7,6 +7,7 @@
 #include "canvas/ZoomControls.h"
 #include "canvas/ZoomHelp.h"
 #include "canvas/ZoomKeys.h"
+#include "categories/CategoriesLayerFeed.h"
 #include "sidepanel/WorkflowSidePanel.h"
 #include "widgets/ManagementButton.h"
 #include "widgets/Toast.h"
@@ -63,6 +64,10 @@ MainWindow::MainWindow(AppState &state, QWidget *parent) : QWidget(parent), m_st
     m_canvas = new AnalysisCanvas(state.messages(), state.image(), state.zoom(), m_canvasArea);
     m_canvasLayout->addWidget(m_canvas);
     new CanvasFeed(state, *m_canvas, this);
+    auto *categoriesLayers =
+        new CategoriesLayerFeed(m_canvas->layerSystem(), state.selection(), state.grid(),
+                                state.categories(), state.history(), state.gridEvents());
+    categoriesLayers->setParent(m_canvas);
     new ZoomKeys(state.zoom(), this);
 
     // The zoom controls sit at the right of the toolbar region.
