@@ -10,7 +10,7 @@ SuccessBox::SuccessBox(QWidget *parent) : QLabel(parent)
 {
     setWordWrap(true);
     setTextFormat(Qt::PlainText);
-    setContentsMargins(16, 16, 16, 16);
+    setMargin(16);
     QFont f = font();
     f.setPixelSize(14);
     setFont(f);
