@@ -1,0 +1,51 @@
+#include "ImageFileChooser.h"
+
+#include "app/Messages.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPointer>
+#include <QStandardPaths>
+
+#include <memory>
+
+namespace duvuved {
+
+QStringList imageFilePatterns()
+{
+    static const QStringList patterns = [] {
+        const QStringList extensions{QStringLiteral("jpg"),  QStringLiteral("jpeg"),
+                                     QStringLiteral("jpe"),  QStringLiteral("jfif"),
+                                     QStringLiteral("png"),  QStringLiteral("tif"),
+                                     QStringLiteral("tiff"), QStringLiteral("webp"),
+                                     QStringLiteral("bmp"),  QStringLiteral("gif")};
+        QStringList list;
+        for (const QString &extension : extensions)
+            list << QStringLiteral("*.") + extension;
+        for (const QString &extension : extensions)
+            list << QStringLiteral("*.") + extension.toUpper();
+        return list;
+    }();
+    return patterns;
+}
+
+ImageFileChooser dialogImageFileChooser(QWidget *parent, const Messages &messages)
+{
+    auto lastFolder = std::make_shared<QString>();
+    return [parent = QPointer<QWidget>(parent), &messages, lastFolder]() -> QString {
+        const QString start =
+            !lastFolder->isEmpty()
+                ? *lastFolder
+                : QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        const QString filter = messages.text(QStringLiteral("section.image.chooser.filter")) +
+                               QStringLiteral(" (") + imageFilePatterns().join(QLatin1Char(' ')) +
+                               QLatin1Char(')');
+        const QString path = QFileDialog::getOpenFileName(
+            parent, messages.text(QStringLiteral("section.image.chooser.title")), start, filter);
+        if (!path.isEmpty())
+            *lastFolder = QFileInfo(path).absolutePath();
+        return path;
+    };
+}
+
+} // namespace duvuved

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ImageFileChooser.h"
+#include "app/WorkflowTypes.h"
+
+#include <QWidget>
+
+namespace duvuved {
+
+class ActionButton;
+class CategoryProvider;
+class ImageProvider;
+class Messages;
+class TextField;
+class WorkflowProvider;
+
+// The body of the Image & Station section: the button that loads (or replaces) the photograph
+// and the station identifier field. The field stores every edit at once and follows the
+// station when it is changed elsewhere (a loaded analysis); it is disabled until a photograph
+// is loaded.
+class ImageStationSection : public QWidget
+{
+    Q_OBJECT
+public:
+    ImageStationSection(const Messages &messages, ImageProvider &image,
+                        const WorkflowProvider &workflow, CategoryProvider &categories,
+                        QWidget *parent = nullptr);
+
+    // Replaces the system file dialog, e.g. by a function that returns a prepared path.
+    void setImageFileChooser(ImageFileChooser chooser);
+
+    ActionButton *uploadButton() const { return m_upload; }
+    TextField *stationField() const { return m_station; }
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void chooseImage();
+    void showStation(const QString &station);
+    void retranslate();
+
+    const Messages &m_messages;
+    ImageProvider &m_image;
+    const WorkflowProvider &m_workflow;
+    CategoryProvider &m_categories;
+    ImageFileChooser m_chooser;
+    ActionButton *m_upload;
+    TextField *m_station;
+};
+
+} // namespace duvuved
