@@ -148,7 +148,7 @@ private slots:
         Chip *other = kind == SpecimenType::Fauna ? counters->floraChip() : counters->faunaChip();
 
         QTest::mouseClick(f.toolbar->modeGroup()->button(mode), Qt::LeftButton);
-        QCOMPARE(f.specimens.analysisMode(), mode);
+        QCOMPARE(toString(f.specimens.analysisMode()), toString(mode));
         // Nothing identified yet: no chip, and the cell counter belongs to categories mode.
         QVERIFY(!chip->isVisible());
         QVERIFY(!counters->cellsChip()->isVisible());
@@ -178,7 +178,7 @@ private slots:
 
         f.specimens.setSelectedGroupId(QStringLiteral("some-group"));
         QTest::mouseClick(group->button(AnalysisMode::Flora), Qt::LeftButton);
-        QCOMPARE(f.specimens.analysisMode(), AnalysisMode::Flora);
+        QCOMPARE(toString(f.specimens.analysisMode()), toString(AnalysisMode::Flora));
         QCOMPARE(modes.size(), 1);
         QVERIFY(!f.specimens.selectedGroupId());
         f.specimens.setSelectedGroupId(QStringLiteral("some-group"));
@@ -210,7 +210,7 @@ private slots:
         for (const AnalysisMode mode :
              {AnalysisMode::Categories, AnalysisMode::Fauna, AnalysisMode::Flora}) {
             QTest::mouseClick(group->button(mode), Qt::LeftButton);
-            QCOMPARE(f.specimens.analysisMode(), mode);
+            QCOMPARE(toString(f.specimens.analysisMode()), toString(mode));
             QVERIFY(group->faunaBadge()->isVisible());
             QCOMPARE(group->faunaBadge()->displayText(), QStringLiteral("2"));
             QVERIFY(group->floraBadge()->isVisible());

@@ -30,6 +30,7 @@ class UndoKeysTest : public QObject
         KeysFixture()
         {
             window.layout()->addWidget(field);
+            field->show();
             new UndoKeys(modeHistory, &window);
             // Keys start at a plain button, as after a click on the toolbar.
             focus = toolbar->modeGroup()->button(AnalysisMode::Categories);
@@ -145,15 +146,20 @@ private slots:
         f.press(Qt::Key_Z);
         QVERIFY(f.field->text() != QStringLiteral("St-12"));
         QCOMPARE(f.categories.cellCategories().size(), 4);
-        f.press(Qt::Key_Y);
+        f.press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(f.field->text(), QStringLiteral("St-12"));
         QCOMPARE(f.categories.cellCategories().size(), 4);
+        // Keys the field has no use for pass it by, and still leave the history alone.
+        f.press(Qt::Key_Z, Qt::MetaModifier);
+        f.press(Qt::Key_Y, Qt::MetaModifier);
+        QCOMPARE(f.categories.cellCategories().size(), 4);
 
-        // Out of the field the keys act on the history again.
+        // Out of the field the keys act on the history again, and the text stays.
+        const QString typed = f.field->text();
         f.focus->setFocus();
         f.press(Qt::Key_Z);
         QVERIFY(f.categories.cellCategories().isEmpty());
-        QCOMPARE(f.field->text(), QStringLiteral("St-12"));
+        QCOMPARE(f.field->text(), typed);
     }
 
     void otherTextFieldsKeepTheirKeys_data()
@@ -161,20 +167,36 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::newRow("plain text") << 0;
         QTest::newRow("spin box") << 1;
+        // A read-only field has no use for the keys, yet typing there must not undo.
+        QTest::newRow("read-only line") << 2;
     }
 
     void otherTextFieldsKeepTheirKeys()
     {
         QFETCH(int, kind);
         KeysFixture f;
-        QWidget *field = kind == 0 ? static_cast<QWidget *>(new QPlainTextEdit(&f.window))
-                                   : static_cast<QWidget *>(new QSpinBox(&f.window));
+        QWidget *field = nullptr;
+        if (kind == 0) {
+            field = new QPlainTextEdit(&f.window);
+        } else if (kind == 1) {
+            field = new QSpinBox(&f.window);
+        } else {
+            auto *line = new QLineEdit(QStringLiteral("St-12"), &f.window);
+            line->setReadOnly(true);
+            field = line;
+        }
         f.window.layout()->addWidget(field);
         field->show();
         f.paintCells(4, sediment());
         field->setFocus();
-        f.press(Qt::Key_Z);
-        f.press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(f.window.focusWidget(), field->focusProxy() ? field->focusProxy() : field);
+        for (const auto modifiers : {Qt::ControlModifier, Qt::MetaModifier}) {
+            f.press(Qt::Key_Z, modifiers);
+            f.press(Qt::Key_Z, modifiers | Qt::ShiftModifier);
+            f.press(Qt::Key_Y, modifiers);
+            // A key the field lets pass reaches the window: still no undo there.
+            QTest::keyClick(&f.window, Qt::Key_Z, modifiers);
+        }
         QCOMPARE(f.categories.cellCategories().size(), 4);
         QVERIFY(f.modeHistory.canUndo());
     }
