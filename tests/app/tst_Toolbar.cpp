@@ -114,6 +114,16 @@ private slots:
         QCOMPARE(fill->color(), colour);
         QTest::mouseMove(&f.window, QPoint(5, f.window.height() - 5));
         QTRY_COMPARE(fill->hoverEffect()->progress(), 0.0);
+
+        // Hidden under the pointer (the fill was done), it comes back unfaded.
+        QTest::mouseMove(fill, fill->rect().center());
+        QTRY_COMPARE(fill->hoverEffect()->progress(), 1.0);
+        f.categories.setCategory(std::nullopt);
+        QVERIFY(!fill->isVisible());
+        QTest::mouseMove(&f.window, QPoint(5, f.window.height() - 5));
+        f.categories.setCategory(sediment());
+        QVERIFY(fill->isVisible());
+        QCOMPARE(fill->hoverEffect()->progress(), 0.0);
     }
 
     void specimenChips_data()

@@ -52,6 +52,15 @@ void FillButton::leaveEvent(QEvent *event)
     animateTo(0.0);
 }
 
+void FillButton::hideEvent(QHideEvent *event)
+{
+    // The button hides under the pointer once the cells are filled, and no leave event
+    // follows: it must not come back faded.
+    m_animation->stop();
+    m_effect->setProgress(0.0);
+    ActionButton::hideEvent(event);
+}
+
 void FillButton::animateTo(qreal progress)
 {
     m_animation->stop();
