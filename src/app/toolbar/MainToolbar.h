@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QWidget>
+
+namespace duvuved {
+
+class CategoryProvider;
+class GridEvents;
+class GridProvider;
+class HistoryTarget;
+class ImageProvider;
+class Messages;
+class SpecimenProvider;
+class ToolbarCounterGroup;
+class ToolbarFileGroup;
+class ToolbarModeGroup;
+class UndoRedoButtons;
+class ZoomControls;
+class ZoomHelp;
+class ZoomProvider;
+
+// The raised bar above the canvas, left to right: the file under analysis, the mode switch,
+// the progress of the current mode, the zoom controls and help, undo and redo. It keeps no
+// state of its own; each group reads its holders.
+class MainToolbar : public QWidget
+{
+    Q_OBJECT
+public:
+    // `history` is the history of the current mode (see ModeHistory).
+    MainToolbar(const Messages &messages, ImageProvider &image, ZoomProvider &zoom,
+                const GridProvider &grid, const CategoryProvider &categories,
+                SpecimenProvider &specimens, HistoryTarget &history, GridEvents &gridEvents,
+                QWidget *parent = nullptr);
+
+    ToolbarFileGroup *fileGroup() const { return m_file; }
+    ToolbarModeGroup *modeGroup() const { return m_mode; }
+    ToolbarCounterGroup *counterGroup() const { return m_counters; }
+    ZoomControls *zoomControls() const { return m_zoomControls; }
+    ZoomHelp *zoomHelp() const { return m_zoomHelp; }
+    UndoRedoButtons *undoRedo() const { return m_undoRedo; }
+    // The painted bar inside the room left for its shadow.
+    QRect barRect() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    ToolbarFileGroup *m_file;
+    ToolbarModeGroup *m_mode;
+    ToolbarCounterGroup *m_counters;
+    ZoomControls *m_zoomControls;
+    ZoomHelp *m_zoomHelp;
+    UndoRedoButtons *m_undoRedo;
+};
+
+} // namespace duvuved

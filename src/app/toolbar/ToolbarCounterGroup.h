@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QWidget>
+
+namespace duvuved {
+
+class CategoryProvider;
+class Chip;
+class FillButton;
+class GridEvents;
+class GridProvider;
+class Messages;
+class SpecimenProvider;
+
+// The progress of the current mode: in categories mode how many cells carry a category and
+// the button that fills the rest with the selected one; in fauna and flora mode how many
+// specimens of that kind are identified.
+class ToolbarCounterGroup : public QWidget
+{
+    Q_OBJECT
+public:
+    ToolbarCounterGroup(const Messages &messages, const SpecimenProvider &specimens,
+                        const GridProvider &grid, const CategoryProvider &categories,
+                        GridEvents &gridEvents, QWidget *parent = nullptr);
+
+    Chip *cellsChip() const { return m_cells; }
+    FillButton *fillButton() const { return m_fill; }
+    Chip *faunaChip() const { return m_fauna; }
+    Chip *floraChip() const { return m_flora; }
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void refresh();
+
+    const Messages &m_messages;
+    const SpecimenProvider &m_specimens;
+    const GridProvider &m_grid;
+    const CategoryProvider &m_categories;
+    Chip *m_cells;
+    FillButton *m_fill;
+    Chip *m_fauna;
+    Chip *m_flora;
+};
+
+} // namespace duvuved

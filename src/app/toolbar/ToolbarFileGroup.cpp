@@ -1,0 +1,60 @@
+#include "ToolbarFileGroup.h"
+
+#include "app/Messages.h"
+#include "app/widgets/Theme.h"
+#include "canvas/ImageProvider.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+
+namespace duvuved {
+
+ToolbarFileGroup::ToolbarFileGroup(const Messages &messages, const ImageProvider &image,
+                                   QWidget *parent)
+    : QWidget(parent), m_messages(messages), m_image(image), m_caption(new QLabel(this)),
+      m_name(new QLabel(this))
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(Theme::spacing);
+
+    QPalette secondary = m_caption->palette();
+    secondary.setColor(QPalette::WindowText, Theme::textSecondary);
+    m_caption->setPalette(secondary);
+
+    QFont medium = m_name->font();
+    medium.setWeight(QFont::Medium);
+    m_name->setFont(medium);
+    m_name->setTextFormat(Qt::PlainText);
+    m_name->setMaximumWidth(kMaxNameWidth);
+
+    row->addWidget(m_caption);
+    row->addWidget(m_name);
+
+    connect(&m_image, &ImageProvider::imageInfoChanged, this, &ToolbarFileGroup::retranslate);
+    retranslate();
+}
+
+void ToolbarFileGroup::retranslate()
+{
+    m_caption->setText(m_messages.text(QStringLiteral("toolbar.file.caption")));
+    const auto &info = m_image.imageInfo();
+    QString name = info ? info->filename : m_messages.text(QStringLiteral("toolbar.file.noImage"));
+    // One line, cut at the end when wider than the room it has: a line break in a file name
+    // shows as a space.
+    for (QChar &c : name) {
+        if (c == u'\n' || c == u'\r' || c == u'\t')
+            c = u' ';
+    }
+    m_name->setText(m_name->fontMetrics().elidedText(name, Qt::ElideRight, kMaxNameWidth));
+}
+
+void ToolbarFileGroup::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange)
+        retranslate();
+}
+
+} // namespace duvuved
