@@ -2,6 +2,7 @@
 
 #include "LanguageProvider.h"
 #include "Messages.h"
+#include "ModeHistory.h"
 #include "ToastProvider.h"
 #include "WorkflowController.h"
 #include "WorkflowFeed.h"
@@ -27,6 +28,7 @@ AppState::AppState(Messages &messages)
       m_species(std::make_unique<SpeciesProvider>(*m_language)),
       m_specimens(std::make_unique<SpecimenProvider>(*m_species)),
       m_history(std::make_unique<HistoryProvider>(*m_categories)),
+      m_modeHistory(std::make_unique<ModeHistory>(*m_specimens, *m_history)),
       m_gridEvents(std::make_unique<GridEvents>()),
       m_controller(std::make_unique<WorkflowController>(*m_workflow)),
       m_feed(std::make_unique<WorkflowFeed>(*m_controller, *m_image, *m_selection, *m_categories,
@@ -39,6 +41,7 @@ AppState::~AppState()
     // Readers go before the holders they read.
     m_feed.reset();
     m_controller.reset();
+    m_modeHistory.reset();
     m_history.reset();
     m_specimens.reset();
     m_species.reset();

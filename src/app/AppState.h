@@ -16,6 +16,7 @@ class SpeciesProvider;
 class HistoryProvider;
 class WorkflowFeed;
 class SpecimenProvider;
+class ModeHistory;
 class ImageProvider;
 class ZoomProvider;
 class GridEvents;
@@ -42,6 +43,7 @@ public:
     SpeciesProvider &species() { return *m_species; }
     SpecimenProvider &specimens() { return *m_specimens; }
     HistoryProvider &history() { return *m_history; }
+    ModeHistory &modeHistory() { return *m_modeHistory; }
     GridEvents &gridEvents() { return *m_gridEvents; }
     WorkflowController &workflowController() { return *m_controller; }
 
@@ -58,6 +60,7 @@ private:
     std::unique_ptr<SpeciesProvider> m_species;
     std::unique_ptr<SpecimenProvider> m_specimens;
     std::unique_ptr<HistoryProvider> m_history;
+    std::unique_ptr<ModeHistory> m_modeHistory;
     std::unique_ptr<GridEvents> m_gridEvents;
     // The controller settles the step from all of the above; the feed fills its inputs.
     std::unique_ptr<WorkflowController> m_controller;

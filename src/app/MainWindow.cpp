@@ -3,9 +3,11 @@
 #include "AppState.h"
 #include "CanvasFeed.h"
 #include "LanguageMenu.h"
+#include "ModeHistory.h"
+#include "UndoKeys.h"
+#include "sections/InstallCategorySections.h"
+#include "toolbar/MainToolbar.h"
 #include "canvas/AnalysisCanvas.h"
-#include "canvas/ZoomControls.h"
-#include "canvas/ZoomHelp.h"
 #include "canvas/ZoomKeys.h"
 #include "categories/CategoriesLayerFeed.h"
 #include "sidepanel/WorkflowSidePanel.h"
@@ -34,6 +36,8 @@ MainWindow::MainWindow(AppState &state, QWidget *parent) : QWidget(parent), m_st
                                         state.workflowController(), m_sidePanelRegion);
     m_sidePanel->setLanguageMenu(new LanguageMenu(state.language(), state.messages()));
     m_sidePanel->installShortcut(this);
+    installCategorySections(*m_sidePanel, state.messages(), state.image(), state.workflow(),
+                            state.selection(), state.grid(), state.categories());
     sideLayout->addWidget(m_sidePanel);
     row->addWidget(m_sidePanelRegion);
 
@@ -50,7 +54,7 @@ MainWindow::MainWindow(AppState &state, QWidget *parent) : QWidget(parent), m_st
     m_toolbarRegion = new QWidget(m_middle);
     m_toolbarRegion->setObjectName(QStringLiteral("toolbarRegion"));
     m_toolbarLayout = new QVBoxLayout(m_toolbarRegion);
-    m_toolbarLayout->setContentsMargins(0, 0, 0, 16);
+    m_toolbarLayout->setContentsMargins(0, 0, 0, 13);
     column->addWidget(m_toolbarRegion);
 
     column->addSpacing(8);
@@ -70,12 +74,11 @@ MainWindow::MainWindow(AppState &state, QWidget *parent) : QWidget(parent), m_st
     categoriesLayers->setParent(m_canvas);
     new ZoomKeys(state.zoom(), this);
 
-    // The zoom controls sit at the right of the toolbar region.
-    auto *zoomRow = new QHBoxLayout;
-    zoomRow->addStretch(1);
-    zoomRow->addWidget(new ZoomControls(state.messages(), state.zoom(), state.image()));
-    zoomRow->addWidget(new ZoomHelp(state.messages()));
-    m_toolbarLayout->addLayout(zoomRow);
+    m_toolbar = new MainToolbar(state.messages(), state.image(), state.zoom(), state.grid(),
+                                state.categories(), state.specimens(), state.modeHistory(),
+                                state.gridEvents(), m_toolbarRegion);
+    m_toolbarLayout->addWidget(m_toolbar);
+    new UndoKeys(state.modeHistory(), this);
 
     // Floating above the panels and the canvas.
     m_managementButton = new ManagementButton(this);

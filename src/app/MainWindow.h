@@ -9,6 +9,7 @@ namespace duvuved {
 
 class AnalysisCanvas;
 class AppState;
+class MainToolbar;
 class ManagementButton;
 class Toast;
 class WorkflowSidePanel;
@@ -28,6 +29,7 @@ public:
     QFrame *canvasArea() const { return m_canvasArea; }
     WorkflowSidePanel *sidePanel() const { return m_sidePanel; }
     AnalysisCanvas *canvas() const { return m_canvas; }
+    MainToolbar *toolbar() const { return m_toolbar; }
     ManagementButton *managementButton() const { return m_managementButton; }
     Toast *toast() const { return m_toast; }
 
@@ -44,6 +46,7 @@ private:
     QVBoxLayout *m_canvasLayout = nullptr;
     WorkflowSidePanel *m_sidePanel = nullptr;
     AnalysisCanvas *m_canvas = nullptr;
+    MainToolbar *m_toolbar = nullptr;
     ManagementButton *m_managementButton = nullptr;
     Toast *m_toast = nullptr;
 };
