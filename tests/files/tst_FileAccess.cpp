@@ -53,13 +53,13 @@ QByteArray fileBytes(const QString &path)
 
 // A scripted dialog answer written in a data table: "chosen:<name>" (a file in the fixture's
 // folder), "cancelled", "nofile", "failed", or "" for a dialog that must not come up.
-Result answer(const QString &spec, const QString &folder)
+Result answer(const QString &scripted, const QString &folder)
 {
-    if (spec.startsWith(QLatin1String("chosen:")))
-        return Result::chosen(folder + QLatin1Char('/') + spec.mid(7));
-    if (spec == QLatin1String("nofile"))
+    if (scripted.startsWith(QLatin1String("chosen:")))
+        return Result::chosen(folder + QLatin1Char('/') + scripted.mid(7));
+    if (scripted == QLatin1String("nofile"))
         return Result::noFile();
-    if (spec == QLatin1String("failed"))
+    if (scripted == QLatin1String("failed"))
         return Result::failed(QStringLiteral("broken"));
     return Result::cancelled();
 }
