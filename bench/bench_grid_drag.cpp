@@ -1,8 +1,8 @@
 // A cell drag over a 50 × 50 grid on a 1600 × 1000 canvas with a 6000 × 4000 photo: the cost of
 // each mouse-move frame (the event and the repaint it asks for), against a frame that shows the
 // photo's cached pixels alone. Each frame is timed by the wall clock and by the processor time
-// of the interface thread: on a shared machine the wall clock also counts the time the thread
-// waited for a processor.
+// of the process (all its threads: Qt may spread a large fill over several): on a shared
+// machine the wall clock also counts the time spent waiting for a processor.
 #include "BenchCommon.h"
 
 #include "app/Messages.h"
@@ -60,10 +60,10 @@ QString writePhoto(const QString &dir)
     return path;
 }
 
-double threadCpuMs()
+double processCpuMs()
 {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
@@ -77,10 +77,10 @@ struct Cost
 template <typename Work> Cost measure(Work &&work)
 {
     QElapsedTimer timer;
-    const double cpu = threadCpuMs();
+    const double cpu = processCpuMs();
     timer.start();
     work();
-    return {timer.nsecsElapsed() / 1e6, threadCpuMs() - cpu};
+    return {timer.nsecsElapsed() / 1e6, processCpuMs() - cpu};
 }
 
 struct Timings
@@ -223,12 +223,12 @@ int main(int argc, char **argv)
     for (const QPointF &at : path)
         frames.push_back(timedFrame(at));
     const Timings drag = summarise(frames);
+    const int fullRenders = feed->gridLayer()->painter().fullRenders() - fullBefore;
     const Cost released = measure([&] {
         release(path.back());
         canvas.repaint();
     });
     const int photoRenders = photo->cacheRenders() - photoRendersBefore;
-    const int fullRenders = feed->gridLayer()->painter().fullRenders() - fullBefore;
 
     // A fast pointer: one event takes the block from a corner cell to the whole grid.
     press(cellCentre(49, 49));
@@ -247,6 +247,12 @@ int main(int argc, char **argv)
                 staticGrid.cpu, staticGrid.wall);
     reportCost("drag frame, median", drag.median, photoOnly, 3.0);
     reportCost("drag frame, worst", drag.worst, photoOnly, 3.0);
+    const auto over = [&frames](double Cost::*field) {
+        return std::count_if(frames.begin(), frames.end(),
+                             [field](const Cost &cost) { return cost.*field > 3.0; });
+    };
+    std::printf("    frames over 3 ms: %td by processor time, %td by the wall clock, of %zu\n",
+                over(&Cost::cpu), over(&Cost::wall), frames.size());
     reportCost("one event: a corner cell to the whole grid", jump, photoOnly, 3.0);
     std::printf("release (writes the cells, one undo step): %.3f ms processor, %.3f ms wall\n",
                 released.cpu, released.wall);

@@ -12,6 +12,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace duvuved {
@@ -21,6 +22,18 @@ namespace {
 const QColor kLineColor(255, 255, 0); // "yellow"
 // Beyond this many blocks of changed cells, painting everything again is as cheap.
 constexpr std::size_t kMaxPartialBlocks = 256;
+
+// Fills a rectangle of device pixels in bands of at most 64 rows, split on whole rows so the
+// bands cover exactly the pixels of the whole: Qt hands taller translucent fills to worker
+// threads, which for rectangles of this size costs far more than it saves.
+void fillBands(QPainter &painter, const QRectF &rect, const QColor &color)
+{
+    constexpr int kBand = 64;
+    const int top = qRound(rect.top());
+    const int bottom = qRound(rect.bottom());
+    for (int y = top; y < bottom; y += kBand)
+        painter.fillRect(QRectF(rect.left(), y, rect.width(), std::min(kBand, bottom - y)), color);
+}
 
 int clampIndex(double value, int count)
 {
@@ -51,8 +64,9 @@ GridLayerPainter::Look GridLayerPainter::lookFor(const QString &color, bool prev
 }
 
 void GridLayerPainter::computeLooks(const CellCategories &cells, const CellGesture *gesture,
-                                    int count)
+                                    const GridDimensions &grid)
 {
+    const int count = grid.cellCount();
     const Look bare{0, kLineColor.rgb(), false};
     m_looks.assign(std::size_t(count), bare);
     // Painted cells share a few colours, each one string: remember the looks of the last few.
@@ -77,8 +91,15 @@ void GridLayerPainter::computeLooks(const CellCategories &cells, const CellGestu
         m_looks[std::size_t(number - 1)] = recent[next].look;
         next = (next + 1) % recent.size();
     });
+    m_block.reset();
     if (!gesture)
         return;
+    // The block as far as it lies in this grid (a grid changed under a gesture may be smaller).
+    const GridCell first = gesture->blockTopLeft();
+    const GridCell last{std::min(gesture->blockBottomRight().row, grid.rows - 1),
+                        std::min(gesture->blockBottomRight().col, grid.cols - 1)};
+    if (first.row <= last.row && first.col <= last.col)
+        m_block = CellBlock{first.row, last.row, first.col, last.col};
     // A preview shows the selected category, or clears.
     const Look previewed = lookFor(gesture->selectedCategory().color, true);
     const CellPreview &preview = gesture->preview();
@@ -91,6 +112,11 @@ void GridLayerPainter::computeLooks(const CellCategories &cells, const CellGestu
                 ? previewed
                 : lookFor(it.value()->color, true);
     }
+    if (!m_block)
+        return;
+    for (int col = first.col; col <= last.col; ++col)
+        for (int row = first.row; row <= last.row; ++row)
+            m_looks[std::size_t(col) * grid.rows + row].inBlock = true;
 }
 
 std::vector<GridLayerPainter::CellBlock> GridLayerPainter::changedBlocks(int &changed) const
@@ -142,7 +168,7 @@ void GridLayerPainter::paint(const RenderContext &context, const SelectionArea &
         context.panOffset,
         area,
         grid};
-    computeLooks(cells, gesture, grid.cellCount());
+    computeLooks(cells, gesture, grid);
 
     if (!m_key || !(*m_key == key)) {
         if (prepare(key))
@@ -164,8 +190,8 @@ void GridLayerPainter::paint(const RenderContext &context, const SelectionArea &
     painter.drawImage(QPointF(m_cacheRect.topLeft()), m_cache);
     m_cache.setDevicePixelRatio(1.0);
     painter.restore();
-    if (gesture)
-        drawBlockHighlight(painter, *gesture);
+    if (m_block)
+        drawBlockOutline(painter);
 }
 
 bool GridLayerPainter::prepare(const Key &key)
@@ -185,6 +211,10 @@ bool GridLayerPainter::prepare(const Key &key)
     const double zoom = key.zoom;
     const double dpr = key.devicePixelRatio;
     const double scale = zoom * std::sqrt(std::abs(key.surfaceToWidget.determinant())) * dpr;
+    if (!(scale > 0) || !std::isfinite(scale)) {
+        m_cache = QImage();
+        return false;
+    }
     m_digits.reset(cellNumberFontSize(zoom) * scale);
     m_textWidth = (m_digits.width(m_numbers.last()) + 2) / scale;
     m_ascent = (m_digits.ascent() + 2) / scale;
@@ -261,7 +291,7 @@ void GridLayerPainter::renderBlocks(const std::vector<CellBlock> &blocks)
             continue;
         painter.setClipRect(pixels);
         painter.setCompositionMode(QPainter::CompositionMode_Clear);
-        painter.fillRect(pixels, Qt::transparent);
+        fillBands(painter, QRectF(pixels), Qt::transparent);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         renderArea(painter, bits, pixels);
     }
@@ -295,13 +325,16 @@ void GridLayerPainter::renderArea(QPainter &painter, uchar *bits, const QRect &p
     const auto left = [&](int col) { return area.x + col * cellWidth; };
     const auto top = [&](int row) { return area.y + row * cellHeight; };
 
-    painter.setTransform(m_toCache);
+    // Everything is filled in cache pixels, through the same mapping.
+    const auto fill = [&](const QRectF &canvasRect, const QColor &color) {
+        fillBands(painter, m_toCache.mapRect(canvasRect), color);
+    };
     // A line of width 1 ÷ zoom with flat ends is the rectangle around it.
     const double line = 1 / zoom;
     for (int i = col0; i <= std::min(col1 + 1, grid.cols); ++i)
-        painter.fillRect(QRectF(left(i) - line / 2, area.y, line, area.height), kLineColor);
+        fill(QRectF(left(i) - line / 2, area.y, line, area.height), kLineColor);
     for (int i = row0; i <= std::min(row1 + 1, grid.rows); ++i)
-        painter.fillRect(QRectF(area.x, top(i) - line / 2, area.width, line), kLineColor);
+        fill(QRectF(area.x, top(i) - line / 2, area.width, line), kLineColor);
 
     // Cells of one look that follow each other down a column are filled as one rectangle.
     for (int col = col0; col <= col1; ++col) {
@@ -312,13 +345,11 @@ void GridLayerPainter::renderArea(QPainter &painter, uchar *bits, const QRect &p
             int end = row;
             while (end < row1 && column[end + 1] == column[row])
                 ++end;
-            painter.fillRect(
-                QRectF(QPointF(left(col), top(row)), QPointF(left(col + 1), top(end + 1))),
-                QColor::fromRgba(column[row].fill));
+            fill(QRectF(QPointF(left(col), top(row)), QPointF(left(col + 1), top(end + 1))),
+                 QColor::fromRgba(column[row].fill));
             row = end;
         }
     }
-    painter.resetTransform();
 
     // The numbers, after every fill, straight into the pixels.
     const qsizetype stride = m_cache.bytesPerLine();
@@ -331,19 +362,31 @@ void GridLayerPainter::renderArea(QPainter &painter, uchar *bits, const QRect &p
                           m_looks[index].text);
         }
     }
+
+    // The block's veil, over everything of the cells beneath it.
+    if (m_block)
+        fill(cellsArea(*m_block), QColor(255, 255, 255, 51));
 }
 
-void GridLayerPainter::drawBlockHighlight(QPainter &painter, const CellGesture &gesture) const
+QRectF GridLayerPainter::cellsArea(const CellBlock &block) const
 {
+    // The same edges as the cells' fills.
     const SelectionArea &area = m_key->area;
     const GridDimensions &grid = m_key->grid;
+    const double cellWidth = area.width / grid.cols;
+    const double cellHeight = area.height / grid.rows;
+    return QRectF(
+        QPointF(area.x + block.col0 * cellWidth, area.y + block.row0 * cellHeight),
+        QPointF(area.x + (block.col1 + 1) * cellWidth, area.y + (block.row1 + 1) * cellHeight));
+}
+
+void GridLayerPainter::drawBlockOutline(QPainter &painter) const
+{
     const double zoom = m_key->zoom;
-    const QRectF block = cellRect(area, grid, gesture.blockTopLeft())
-                             .united(cellRect(area, grid, gesture.blockBottomRight()));
+    const QRectF block = cellsArea(*m_block);
     painter.save();
     painter.translate(m_key->pan);
     painter.scale(zoom, zoom);
-    painter.fillRect(block, QColor(255, 255, 255, 51));
     // Dashes of 5 on and 5 off, 2 ÷ zoom wide, centred on the outline, starting at the
     // top-left corner and running round clockwise; laid as rectangles, which is far cheaper
     // than stroking a dashed path around a large block.
