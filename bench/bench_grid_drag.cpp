@@ -1,6 +1,8 @@
 // A cell drag over a 50 × 50 grid on a 1600 × 1000 canvas with a 6000 × 4000 photo: the cost of
 // each mouse-move frame (the event and the repaint it asks for), against a frame that shows the
-// photo's cached pixels alone.
+// photo's cached pixels alone. Each frame is timed by the wall clock and by the processor time
+// of the process (all its threads: Qt may spread a large fill over several): on a shared
+// machine the wall clock also counts the time spent waiting for a processor.
 #include "BenchCommon.h"
 
 #include "app/Messages.h"
@@ -27,10 +29,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 using namespace duvuved;
-using duvuved::bench::medianMs;
 using duvuved::bench::report;
 
 namespace {
@@ -58,16 +60,57 @@ QString writePhoto(const QString &dir)
     return path;
 }
 
-struct Timings
+double processCpuMs()
 {
-    double median = 0;
-    double worst = 0;
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// One frame's cost by the wall clock and in processor time, in milliseconds.
+struct Cost
+{
+    double wall = 0;
+    double cpu = 0;
 };
 
-Timings summarise(std::vector<double> times)
+template <typename Work> Cost measure(Work &&work)
 {
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], times.back()};
+    QElapsedTimer timer;
+    const double cpu = processCpuMs();
+    timer.start();
+    work();
+    return {timer.nsecsElapsed() / 1e6, processCpuMs() - cpu};
+}
+
+struct Timings
+{
+    Cost median;
+    Cost worst;
+};
+
+Timings summarise(const std::vector<Cost> &costs)
+{
+    std::vector<double> wall;
+    std::vector<double> cpu;
+    for (const Cost &cost : costs) {
+        wall.push_back(cost.wall);
+        cpu.push_back(cost.cpu);
+    }
+    std::sort(wall.begin(), wall.end());
+    std::sort(cpu.begin(), cpu.end());
+    return {{wall[wall.size() / 2], cpu[cpu.size() / 2]}, {wall.back(), cpu.back()}};
+}
+
+void reportCost(const char *name, Cost cost, Cost baseline, double target)
+{
+    char label[96];
+    std::snprintf(label, sizeof label, "%s, processor time", name);
+    report(label, cost.cpu, "ms", target);
+    std::printf("    ratio to the photo alone: %.2f\n", cost.cpu / baseline.cpu);
+    std::snprintf(label, sizeof label, "%s, wall clock", name);
+    report(label, cost.wall, "ms", target);
+    std::printf("    ratio to the photo alone: %.2f\n", cost.wall / baseline.wall);
 }
 
 } // namespace
@@ -79,7 +122,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QTemporaryDir dir;
     std::printf("Generating a 6000 x 4000 JPEG photo...\n");
-    const QString path = writePhoto(dir.path());
+    const QString photoPath = writePhoto(dir.path());
 
     Messages messages;
     messages.load(QStringLiteral("en"));
@@ -100,7 +143,7 @@ int main(int argc, char **argv)
     while ((!canvas.windowHandle() || !canvas.windowHandle()->isExposed()) &&
            exposing.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (!image.handleImageLoad(path))
+    if (!image.handleImageLoad(photoPath))
         qFatal("cannot load the benchmark photo");
     QCoreApplication::processEvents(); // the remaining reduced copies
     const QSize surface = canvas.pixelSize();
@@ -139,20 +182,25 @@ int main(int argc, char **argv)
         send(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
     };
     const auto timedFrame = [&](QPointF at) {
-        QElapsedTimer timer;
-        timer.start();
-        move(at);
-        canvas.repaint();
-        return timer.nsecsElapsed() / 1e6;
+        return measure([&] {
+            move(at);
+            canvas.repaint();
+        });
+    };
+    const auto baselineFrames = [&] {
+        std::vector<Cost> costs;
+        for (int i = 0; i < 60; ++i)
+            costs.push_back(measure([&] { canvas.repaint(); }));
+        return summarise(costs).median;
     };
 
     // Baseline: the photo's cached pixels alone (no overlay layer drawn).
     canvas.setLayerInputs({AnalysisMode::Fauna, WorkflowStep::ImageLoaded});
     canvas.repaint();
-    const double photoOnlyMs = medianMs(60, [&] { canvas.repaint(); });
+    const Cost photoOnly = baselineFrames();
     canvas.setLayerInputs({AnalysisMode::Categories, WorkflowStep::GridConfigured});
     canvas.repaint();
-    const double staticGridMs = medianMs(60, [&] { canvas.repaint(); });
+    const Cost staticGrid = baselineFrames();
 
     const ImageLayer *photo = canvas.layerSystem().layerAs<ImageLayer>(LayerName::Image);
     const int photoRendersBefore = photo->cacheRenders();
@@ -171,22 +219,21 @@ int main(int argc, char **argv)
         dragPath.push_back(cellCentre(t, t * 0.6));
     press(cellCentre(0, 0));
     canvas.repaint();
-    std::vector<double> frames;
+    std::vector<Cost> frames;
     for (const QPointF &at : dragPath)
         frames.push_back(timedFrame(at));
     const Timings drag = summarise(frames);
-    QElapsedTimer releaseTimer;
-    releaseTimer.start();
-    release(dragPath.back());
-    canvas.repaint();
-    const double releaseMs = releaseTimer.nsecsElapsed() / 1e6;
-    const int photoRenders = photo->cacheRenders() - photoRendersBefore;
     const int fullRenders = feed->gridLayer()->painter().fullRenders() - fullBefore;
+    const Cost released = measure([&] {
+        release(dragPath.back());
+        canvas.repaint();
+    });
+    const int photoRenders = photo->cacheRenders() - photoRendersBefore;
 
     // A fast pointer: one event takes the block from a corner cell to the whole grid.
     press(cellCentre(49, 49));
     canvas.repaint();
-    const double jumpMs = timedFrame(cellCentre(0, 0));
+    const Cost jump = timedFrame(cellCentre(0, 0));
     release(cellCentre(0, 0));
 
     std::printf("\nsurface %d x %d, %zu drag frames, grid painted in full %d times during the drag,"
@@ -194,14 +241,20 @@ int main(int argc, char **argv)
                 surface.width(), surface.height(), frames.size(), fullRenders, photoRenders);
     std::printf("cells painted after the drags: %d of 2500, history steps: %lld\n",
                 categories.cellCategories().size(), qlonglong(history.index()));
-    std::printf("photo's cached pixels alone (baseline)           %10.3f ms\n", photoOnlyMs);
-    std::printf("grid shown, nothing changed                      %10.3f ms\n\n", staticGridMs);
-    report("drag frame, median", drag.median, "ms", 3.0);
-    std::printf("    ratio to the photo alone: %.2f\n", drag.median / photoOnlyMs);
-    report("drag frame, worst", drag.worst, "ms", 3.0);
-    std::printf("    ratio to the photo alone: %.2f\n", drag.worst / photoOnlyMs);
-    report("one event from a corner to the whole grid", jumpMs, "ms", 3.0);
-    std::printf("    ratio to the photo alone: %.2f\n", jumpMs / photoOnlyMs);
-    std::printf("release (writes the cells, one undo step)        %10.3f ms\n", releaseMs);
+    std::printf("photo's cached pixels alone (baseline): %.3f ms processor, %.3f ms wall\n",
+                photoOnly.cpu, photoOnly.wall);
+    std::printf("grid shown, nothing changed:            %.3f ms processor, %.3f ms wall\n\n",
+                staticGrid.cpu, staticGrid.wall);
+    reportCost("drag frame, median", drag.median, photoOnly, 3.0);
+    reportCost("drag frame, worst", drag.worst, photoOnly, 3.0);
+    const auto over = [&frames](double Cost::*field) {
+        return std::count_if(frames.begin(), frames.end(),
+                             [field](const Cost &cost) { return cost.*field > 3.0; });
+    };
+    std::printf("    frames over 3 ms: %td by processor time, %td by the wall clock, of %zu\n",
+                over(&Cost::cpu), over(&Cost::wall), frames.size());
+    reportCost("one event: a corner cell to the whole grid", jump, photoOnly, 3.0);
+    std::printf("release (writes the cells, one undo step): %.3f ms processor, %.3f ms wall\n",
+                released.cpu, released.wall);
     return 0;
 }

@@ -89,9 +89,14 @@ bool GridLayer::onMouseMove(const LayerMouseEvent &event, const RenderContext &c
 {
     if (!capturesMouseEvents() || !m_gesture || !m_state.selectedCategory)
         return false;
+    const std::optional<GridCell> cell = getCellFromCoords(event, context);
     // Outside the grid the block stays as it was.
-    if (!m_gesture->moveTo(getCellFromCoords(event, context), m_state.cellCategories))
+    if (!cell)
         return false;
+    // Within the same cell the block and its preview stay as they are: nothing to show anew.
+    if (*cell == m_gesture->currentCell())
+        return true;
+    m_gesture->moveTo(cell, m_state.cellCategories);
     redraw();
     return true;
 }

@@ -7,12 +7,12 @@
 #include "canvas/DrawingSurface.h"
 #include "canvas/RenderContext.h"
 
-#include <QFontMetricsF>
-#include <QHash>
+#include <QLineF>
 #include <QPaintDevice>
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace duvuved {
@@ -20,15 +20,19 @@ namespace duvuved {
 namespace {
 
 const QColor kLineColor(255, 255, 0); // "yellow"
-// Beyond this many changed cells, or blocks of them, painting everything again is as cheap.
-constexpr int kMaxPartialBlocks = 256;
+// Beyond this many blocks of changed cells, painting everything again is as cheap.
+constexpr std::size_t kMaxPartialBlocks = 256;
 
-QPen dashedPen(const QColor &color, double width, double on, double off)
+// Fills a rectangle of device pixels in bands of at most 64 rows, split on whole rows so the
+// bands cover exactly the pixels of the whole: Qt hands taller translucent fills to worker
+// threads, which for rectangles of this size costs far more than it saves.
+void fillBands(QPainter &painter, const QRectF &rect, const QColor &color)
 {
-    // Qt measures dash patterns in pen widths.
-    QPen pen(color, width, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
-    pen.setDashPattern({on / width, off / width});
-    return pen;
+    constexpr int kBand = 64;
+    const int top = qRound(rect.top());
+    const int bottom = qRound(rect.bottom());
+    for (int y = top; y < bottom; y += kBand)
+        painter.fillRect(QRectF(rect.left(), y, rect.width(), std::min(kBand, bottom - y)), color);
 }
 
 int clampIndex(double value, int count)
@@ -60,30 +64,90 @@ GridLayerPainter::Look GridLayerPainter::lookFor(const QString &color, bool prev
 }
 
 void GridLayerPainter::computeLooks(const CellCategories &cells, const CellGesture *gesture,
-                                    int count)
+                                    const GridDimensions &grid)
 {
+    const int count = grid.cellCount();
     const Look bare{0, kLineColor.rgb(), false};
     m_looks.assign(std::size_t(count), bare);
-    // Painted cells mostly share a few colours, each one string: reuse the last look.
-    const QChar *lastColor = nullptr;
-    Look last;
+    // Painted cells share a few colours, each one string: remember the looks of the last few.
+    struct Recent
+    {
+        const QChar *color = nullptr;
+        Look look;
+    };
+    std::array<Recent, 8> recent{};
+    std::size_t next = 0;
     cells.forEach([&](int number, const Category &category) {
         if (number > count)
             return;
-        if (category.color.constData() != lastColor) {
-            lastColor = category.color.constData();
-            last = lookFor(category.color, false);
+        const QChar *color = category.color.constData();
+        const auto known = std::find_if(recent.begin(), recent.end(),
+                                        [color](const Recent &r) { return r.color == color; });
+        if (known != recent.end()) {
+            m_looks[std::size_t(number - 1)] = known->look;
+            return;
         }
-        m_looks[std::size_t(number - 1)] = last;
+        recent[next] = Recent{color, lookFor(category.color, false)};
+        m_looks[std::size_t(number - 1)] = recent[next].look;
+        next = (next + 1) % recent.size();
     });
+    m_block.reset();
     if (!gesture)
         return;
+    // The block as far as it lies in this grid (a grid changed under a gesture may be smaller).
+    const GridCell first = gesture->blockTopLeft();
+    const GridCell last{std::min(gesture->blockBottomRight().row, grid.rows - 1),
+                        std::min(gesture->blockBottomRight().col, grid.cols - 1)};
+    if (first.row <= last.row && first.col <= last.col)
+        m_block = CellBlock{first.row, last.row, first.col, last.col};
+    // A preview shows the selected category, or clears.
+    const Look previewed = lookFor(gesture->selectedCategory().color, true);
     const CellPreview &preview = gesture->preview();
     for (auto it = preview.constBegin(); it != preview.constEnd(); ++it) {
         if (it.key() < 1 || it.key() > count)
             continue;
-        m_looks[std::size_t(it.key() - 1)] = it.value() ? lookFor(it.value()->color, true) : bare;
+        m_looks[std::size_t(it.key() - 1)] =
+            !it.value() ? bare
+            : it.value()->color == gesture->selectedCategory().color
+                ? previewed
+                : lookFor(it.value()->color, true);
     }
+    if (!m_block)
+        return;
+    for (int col = first.col; col <= last.col; ++col)
+        for (int row = first.row; row <= last.row; ++row)
+            m_looks[std::size_t(col) * grid.rows + row].inBlock = true;
+}
+
+std::vector<GridLayerPainter::CellBlock> GridLayerPainter::changedBlocks(int &changed) const
+{
+    // Runs of changed cells down each column, joined across columns when they span the same
+    // rows.
+    const GridDimensions &grid = m_key->grid;
+    std::vector<CellBlock> blocks;
+    QHash<quint64, std::size_t> lastByRows;
+    changed = 0;
+    for (int col = 0; col < grid.cols; ++col) {
+        const std::size_t first = std::size_t(col) * grid.rows;
+        for (int row = 0; row < grid.rows; ++row) {
+            if (m_looks[first + row] == m_shown[first + row])
+                continue;
+            int end = row;
+            while (end + 1 < grid.rows && !(m_looks[first + end + 1] == m_shown[first + end + 1]))
+                ++end;
+            changed += end - row + 1;
+            const quint64 rows = (quint64(row) << 32) | quint64(end);
+            const auto open = lastByRows.constFind(rows);
+            if (open != lastByRows.constEnd() && blocks[*open].col1 == col - 1) {
+                blocks[*open].col1 = col;
+            } else {
+                lastByRows.insert(rows, blocks.size());
+                blocks.push_back({row, end, col, col});
+            }
+            row = end;
+        }
+    }
+    return blocks;
 }
 
 void GridLayerPainter::paint(const RenderContext &context, const SelectionArea &area,
@@ -104,40 +168,15 @@ void GridLayerPainter::paint(const RenderContext &context, const SelectionArea &
         context.panOffset,
         area,
         grid};
-    const int count = grid.cellCount();
-    computeLooks(cells, gesture, count);
+    computeLooks(cells, gesture, grid);
 
     if (!m_key || !(*m_key == key)) {
-        if (prepare(key, device))
+        if (prepare(key))
             renderAll();
     } else if (!m_cache.isNull() && m_looks != m_shown) {
-        // The changed cells, gathered into rectangles: runs down each column, joined across
-        // columns when they span the same rows.
-        std::vector<CellBlock> blocks;
-        QHash<quint64, std::size_t> lastByRows;
         int changed = 0;
-        for (int col = 0; col < grid.cols; ++col) {
-            for (int row = 0; row < grid.rows; ++row) {
-                const std::size_t index = std::size_t(col) * grid.rows + row;
-                if (m_looks[index] == m_shown[index])
-                    continue;
-                int end = row;
-                while (end + 1 < grid.rows &&
-                       !(m_looks[index + (end + 1 - row)] == m_shown[index + (end + 1 - row)]))
-                    ++end;
-                changed += end - row + 1;
-                const quint64 rows = (quint64(row) << 32) | quint64(end);
-                const auto open = lastByRows.constFind(rows);
-                if (open != lastByRows.constEnd() && blocks[*open].col1 == col - 1) {
-                    blocks[*open].col1 = col;
-                } else {
-                    lastByRows.insert(rows, blocks.size());
-                    blocks.push_back({row, end, col, col});
-                }
-                row = end;
-            }
-        }
-        if (changed * 2 > count || blocks.size() > std::size_t(kMaxPartialBlocks))
+        const std::vector<CellBlock> blocks = changedBlocks(changed);
+        if (changed * 2 > grid.cellCount() || blocks.size() > kMaxPartialBlocks)
             renderAll();
         else
             renderBlocks(blocks);
@@ -147,16 +186,17 @@ void GridLayerPainter::paint(const RenderContext &context, const SelectionArea &
 
     painter.save();
     painter.resetTransform();
+    m_cache.setDevicePixelRatio(dpr);
     painter.drawImage(QPointF(m_cacheRect.topLeft()), m_cache);
+    m_cache.setDevicePixelRatio(1.0);
     painter.restore();
-    if (gesture)
-        drawBlockHighlight(painter, *gesture);
+    if (m_block)
+        drawBlockOutline(painter);
 }
 
-bool GridLayerPainter::prepare(const Key &key, const QPaintDevice *device)
+bool GridLayerPainter::prepare(const Key &key)
 {
     m_key = key;
-    m_cache = QImage();
     m_shown.clear();
     const int count = key.grid.cellCount();
     if (m_numbers.size() != count) {
@@ -166,8 +206,19 @@ bool GridLayerPainter::prepare(const Key &key, const QPaintDevice *device)
             m_numbers.append(QString::number(number));
     }
 
+    // Numbers are Arial at a size in canvas units; their digits are drawn at the size they
+    // show on the device, two more device pixels all round for their edges.
     const double zoom = key.zoom;
-    setNumberFont(zoom, device);
+    const double dpr = key.devicePixelRatio;
+    const double scale = zoom * std::sqrt(std::abs(key.surfaceToWidget.determinant())) * dpr;
+    if (!(scale > 0) || !std::isfinite(scale)) {
+        m_cache = QImage();
+        return false;
+    }
+    m_digits.reset(cellNumberFontSize(zoom) * scale);
+    m_textWidth = (m_digits.width(m_numbers.last()) + 2) / scale;
+    m_ascent = (m_digits.ascent() + 2) / scale;
+    m_descent = (m_digits.descent() + 2) / scale;
 
     // The cells' area, widened by the numbers that run out of the last row and column and by
     // the lines' width, clipped to the surface and the device.
@@ -181,52 +232,32 @@ bool GridLayerPainter::prepare(const Key &key, const QPaintDevice *device)
                                       QTransform::fromTranslate(key.pan.x(), key.pan.y()) *
                                       key.surfaceToWidget;
     const QRectF surface = key.surfaceToWidget.mapRect(QRectF(QPointF(0, 0), key.surfaceSize));
-    const QRectF deviceRect(QPointF(0, 0), QSizeF(key.deviceSize) / key.devicePixelRatio);
+    const QRectF deviceRect(QPointF(0, 0), QSizeF(key.deviceSize) / dpr);
     m_cacheRect = canvasToWidget.mapRect(extended)
                       .intersected(surface)
                       .intersected(deviceRect)
                       .toAlignedRect()
                       .intersected(deviceRect.toAlignedRect());
-    if (m_cacheRect.isEmpty())
+    if (m_cacheRect.isEmpty()) {
+        m_cache = QImage();
         return false;
-    m_cache = QImage(QSize(int(std::ceil(m_cacheRect.width() * key.devicePixelRatio)),
-                           int(std::ceil(m_cacheRect.height() * key.devicePixelRatio))),
-                     QImage::Format_ARGB32_Premultiplied);
-    m_cache.setDevicePixelRatio(key.devicePixelRatio);
-    if (m_cache.isNull())
-        return false;
-    // The numbers are written on the cached pixels, which have a resolution of their own.
-    setNumberFont(zoom, &m_cache);
-    return true;
-}
-
-void GridLayerPainter::setNumberFont(double zoom, const QPaintDevice *device)
-{
-    // Arial at a size in canvas units, whatever the device's resolution.
-    m_font = QFont(QStringLiteral("Arial"));
-    const int dpi = device->logicalDpiY() > 0 ? device->logicalDpiY() : 96;
-    m_font.setPointSizeF(cellNumberFontSize(zoom) * 72.0 / dpi);
-    const QFontMetricsF metrics(m_font, device);
-    m_textWidth = metrics.horizontalAdvance(m_numbers.last());
-    m_ascent = metrics.ascent();
-    m_descent = metrics.descent();
-}
-
-QTransform GridLayerPainter::cacheTransform() const
-{
-    return QTransform::fromScale(m_key->zoom, m_key->zoom) *
-           QTransform::fromTranslate(m_key->pan.x(), m_key->pan.y()) * m_key->surfaceToWidget *
-           QTransform::fromTranslate(-m_cacheRect.x(), -m_cacheRect.y());
+    }
+    m_toCache = canvasToWidget * QTransform::fromTranslate(-m_cacheRect.x(), -m_cacheRect.y()) *
+                QTransform::fromScale(dpr, dpr);
+    const QSize size(int(std::ceil(m_cacheRect.width() * dpr)),
+                     int(std::ceil(m_cacheRect.height() * dpr)));
+    if (m_cache.size() != size)
+        m_cache = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    return !m_cache.isNull();
 }
 
 void GridLayerPainter::renderAll()
 {
     ++m_fullRenders;
     m_cache.fill(Qt::transparent);
+    uchar *const bits = m_cache.bits();
     QPainter painter(&m_cache);
-    painter.setTransform(cacheTransform());
-    renderArea(painter, painter.transform().inverted().mapRect(
-                            QRectF(QPointF(0, 0), m_cache.deviceIndependentSize())));
+    renderArea(painter, bits, m_cache.rect());
     m_shown = m_looks;
 }
 
@@ -247,40 +278,37 @@ QRectF GridLayerPainter::blockArea(const CellBlock &block) const
 void GridLayerPainter::renderBlocks(const std::vector<CellBlock> &blocks)
 {
     ++m_partialRenders;
+    uchar *const bits = m_cache.bits();
     QPainter painter(&m_cache);
-    const QTransform toCache = cacheTransform();
-    const QTransform toCanvas = toCache.inverted();
-    const QRect whole(QPoint(0, 0), m_cache.deviceIndependentSize().toSize());
     for (const CellBlock &block : blocks) {
-        // Whole pixels around the block, with a margin for the lines and the text's edges;
-        // everything drawn there is drawn again, in the order of a full render.
-        const QRect pixels = toCache.mapRect(blockArea(block))
+        // Whole pixels around the block, with a margin for the lines and the digits' edges;
+        // everything there is cleared and drawn again, in the order of a full render.
+        const QRect pixels = m_toCache.mapRect(blockArea(block))
                                  .toAlignedRect()
                                  .adjusted(-2, -2, 2, 2)
-                                 .intersected(whole);
+                                 .intersected(m_cache.rect());
         if (pixels.isEmpty())
             continue;
-        painter.resetTransform();
         painter.setClipRect(pixels);
         painter.setCompositionMode(QPainter::CompositionMode_Clear);
-        painter.fillRect(pixels, Qt::transparent);
+        fillBands(painter, QRectF(pixels), Qt::transparent);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        painter.setTransform(toCache);
-        renderArea(painter, toCanvas.mapRect(QRectF(pixels)));
+        renderArea(painter, bits, pixels);
     }
     m_shown = m_looks;
 }
 
-void GridLayerPainter::renderArea(QPainter &painter, const QRectF &dirty)
+void GridLayerPainter::renderArea(QPainter &painter, uchar *bits, const QRect &pixels)
 {
     const SelectionArea &area = m_key->area;
     const GridDimensions &grid = m_key->grid;
     const double zoom = m_key->zoom;
     const double cellWidth = area.width / grid.cols;
     const double cellHeight = area.height / grid.rows;
+    const QRectF dirty = m_toCache.inverted().mapRect(QRectF(pixels));
 
-    // The lines, the cells and the numbers that may reach into `dirty`; a grid without width
-    // or height is drawn whole.
+    // The lines, cells and numbers that may reach into the pixels; a grid without width or
+    // height is drawn whole.
     int col0 = 0, col1 = grid.cols - 1, row0 = 0, row1 = grid.rows - 1;
     if (cellWidth > 0 && cellHeight > 0) {
         const double reachRight = std::max(cellWidth, 5 / zoom + m_textWidth);
@@ -292,55 +320,99 @@ void GridLayerPainter::renderArea(QPainter &painter, const QRectF &dirty)
         row1 =
             clampIndex(std::floor((dirty.bottom() - area.y + reachUp) / cellHeight) + 1, grid.rows);
     }
+    // Every edge comes from the same formula, so that cells filled together or one by one,
+    // in full or in part, cover the same pixels.
+    const auto left = [&](int col) { return area.x + col * cellWidth; };
+    const auto top = [&](int row) { return area.y + row * cellHeight; };
 
-    painter.setPen(QPen(kLineColor, 1 / zoom));
-    for (int i = col0; i <= std::min(col1 + 1, grid.cols); ++i) {
-        const double x = area.x + i * cellWidth;
-        painter.drawLine(QPointF(x, area.y), QPointF(x, area.bottom()));
-    }
-    for (int i = row0; i <= std::min(row1 + 1, grid.rows); ++i) {
-        const double y = area.y + i * cellHeight;
-        painter.drawLine(QPointF(area.x, y), QPointF(area.right(), y));
-    }
+    // Everything is filled in cache pixels, through the same mapping.
+    const auto fill = [&](const QRectF &canvasRect, const QColor &color) {
+        fillBands(painter, m_toCache.mapRect(canvasRect), color);
+    };
+    // A line of width 1 ÷ zoom with flat ends is the rectangle around it.
+    const double line = 1 / zoom;
+    for (int i = col0; i <= std::min(col1 + 1, grid.cols); ++i)
+        fill(QRectF(left(i) - line / 2, area.y, line, area.height), kLineColor);
+    for (int i = row0; i <= std::min(row1 + 1, grid.rows); ++i)
+        fill(QRectF(area.x, top(i) - line / 2, area.width, line), kLineColor);
 
-    for (int row = row0; row <= row1; ++row) {
-        for (int col = col0; col <= col1; ++col) {
-            const Look &look = m_looks[std::size_t(col) * grid.rows + row];
-            if (look.filled)
-                painter.fillRect(cellRect(area, grid, {row, col}), QColor::fromRgba(look.fill));
+    // Cells of one look that follow each other down a column are filled as one rectangle.
+    for (int col = col0; col <= col1; ++col) {
+        const Look *column = &m_looks[std::size_t(col) * grid.rows];
+        for (int row = row0; row <= row1; ++row) {
+            if (!column[row].filled)
+                continue;
+            int end = row;
+            while (end < row1 && column[end + 1] == column[row])
+                ++end;
+            fill(QRectF(QPointF(left(col), top(row)), QPointF(left(col + 1), top(end + 1))),
+                 QColor::fromRgba(column[row].fill));
+            row = end;
         }
     }
 
-    painter.setFont(m_font);
-    QRgb pen = 0;
-    bool penSet = false;
-    for (int row = row0; row <= row1; ++row) {
-        for (int col = col0; col <= col1; ++col) {
+    // The numbers, after every fill, straight into the pixels.
+    const qsizetype stride = m_cache.bytesPerLine();
+    for (int col = col0; col <= col1; ++col) {
+        for (int row = row0; row <= row1; ++row) {
             const std::size_t index = std::size_t(col) * grid.rows + row;
-            if (!penSet || m_looks[index].text != pen) {
-                pen = m_looks[index].text;
-                penSet = true;
-                painter.setPen(QColor::fromRgb(pen));
-            }
-            const QRectF cell = cellRect(area, grid, {row, col});
-            painter.drawText(cellNumberPosition(cell, zoom), m_numbers[qsizetype(index)]);
+            const QPointF baseline =
+                m_toCache.map(cellNumberPosition(cellRect(area, grid, {row, col}), zoom));
+            m_digits.draw(bits, stride, pixels, baseline, m_numbers[qsizetype(index)],
+                          m_looks[index].text);
         }
     }
+
+    // The block's veil, over everything of the cells beneath it.
+    if (m_block)
+        fill(cellsArea(*m_block), QColor(255, 255, 255, 51));
 }
 
-void GridLayerPainter::drawBlockHighlight(QPainter &painter, const CellGesture &gesture) const
+QRectF GridLayerPainter::cellsArea(const CellBlock &block) const
 {
+    // The same edges as the cells' fills.
     const SelectionArea &area = m_key->area;
     const GridDimensions &grid = m_key->grid;
+    const double cellWidth = area.width / grid.cols;
+    const double cellHeight = area.height / grid.rows;
+    return QRectF(
+        QPointF(area.x + block.col0 * cellWidth, area.y + block.row0 * cellHeight),
+        QPointF(area.x + (block.col1 + 1) * cellWidth, area.y + (block.row1 + 1) * cellHeight));
+}
+
+void GridLayerPainter::drawBlockOutline(QPainter &painter) const
+{
     const double zoom = m_key->zoom;
-    const QRectF block = cellRect(area, grid, gesture.blockTopLeft())
-                             .united(cellRect(area, grid, gesture.blockBottomRight()));
+    const QRectF block = cellsArea(*m_block);
     painter.save();
     painter.translate(m_key->pan);
     painter.scale(zoom, zoom);
-    painter.setPen(dashedPen(QColor(255, 255, 255, 204), 2 / zoom, 5, 5));
-    painter.setBrush(QColor(255, 255, 255, 51));
-    painter.drawRect(block);
+    // Dashes of 5 on and 5 off, 2 ÷ zoom wide, centred on the outline, starting at the
+    // top-left corner and running round clockwise; laid as rectangles, which is far cheaper
+    // than stroking a dashed path around a large block.
+    const QColor dash(255, 255, 255, 204);
+    const double half = 1 / zoom;
+    const QPointF corners[] = {block.topLeft(), block.topRight(), block.bottomRight(),
+                               block.bottomLeft(), block.topLeft()};
+    double phase = 0; // along the pattern: on below 5, off from 5 to 10
+    for (int side = 0; side < 4; ++side) {
+        const QPointF from = corners[side];
+        const QPointF to = corners[side + 1];
+        const double length = QLineF(from, to).length();
+        const QPointF unit = length > 0 ? (to - from) / length : QPointF();
+        for (double at = 0; at < length;) {
+            const double run = std::min((phase < 5 ? 5 : 10) - phase, length - at);
+            if (phase < 5) {
+                const QRectF segment =
+                    QRectF(from + unit * at, from + unit * (at + run)).normalized();
+                painter.fillRect(side % 2 == 0 ? segment.adjusted(0, -half, 0, half)
+                                               : segment.adjusted(-half, 0, half, 0),
+                                 dash);
+            }
+            at += run;
+            phase = std::fmod(phase + run, 10.0);
+        }
+    }
     painter.restore();
 }
 

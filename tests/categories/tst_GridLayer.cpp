@@ -3,7 +3,13 @@
 #include "LayerTestRig.h"
 #include "TestPrinters.h"
 
+#include "canvas/DrawingSurface.h"
+#include "canvas/RenderContext.h"
 #include "categories/CategorySets.h"
+#include "categories/CellGesture.h"
+#include "categories/GridLayerPainter.h"
+
+#include <QPainter>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -56,6 +62,15 @@ struct GridRig : LayerTestRig
             dragTo(centre(cell));
         release(centre(cells.last()));
     }
+};
+
+// An 800 × 600 surface, for painting the grid on an image.
+class PlainSurface : public DrawingSurface
+{
+public:
+    QSize pixelSize() const override { return {800, 600}; }
+    QRectF displayedRect() const override { return {0, 0, 800, 600}; }
+    void setSurfaceCursor(Qt::CursorShape) override {}
 };
 
 int countPixels(const QImage &frame, const QRect &area, const std::function<bool(QColor)> &test)
@@ -230,6 +245,75 @@ private slots:
         rig.gridEvents.requestFillRemainingCells();
         QCOMPARE(rig.categories.cellCategories(), cellsOf(ten));
         QCOMPARE(changes.count(), 2);
+    }
+
+    // Between frames only the cells that changed are painted again; what shows must be exactly
+    // what painting everything afresh shows, numbers running over into other cells included.
+    void partialRepaintsMatchAFullRepaint_data()
+    {
+        QTest::addColumn<GridDimensions>("grid");
+        QTest::addColumn<SelectionArea>("area");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QPointF>("pan");
+        QTest::addColumn<double>("displayScale");
+        QTest::newRow("dense grid, numbers run over")
+            << GridDimensions{50, 50} << SelectionArea{20, 20, 300, 400} << 1.0 << QPointF()
+            << 1.25;
+        QTest::newRow("zoomed in and panned")
+            << GridDimensions{15, 15} << SelectionArea{100.5, 80.25, 450, 420} << 2.5
+            << QPointF(-300, -200) << 1.0;
+        QTest::newRow("zoomed out, tall cells")
+            << GridDimensions{8, 30} << SelectionArea{50, 50, 600, 450} << 0.6 << QPointF(40, 30)
+            << 1.5;
+    }
+
+    void partialRepaintsMatchAFullRepaint()
+    {
+        QFETCH(GridDimensions, grid);
+        QFETCH(SelectionArea, area);
+        QFETCH(double, zoom);
+        QFETCH(QPointF, pan);
+        QFETCH(double, displayScale);
+        PlainSurface surface;
+        QImage target(1200, 900, QImage::Format_ARGB32_Premultiplied);
+        const auto render = [&](GridLayerPainter &painter, const CellCategories &cells,
+                                const CellGesture *gesture) {
+            target.fill(LayerTestRig::kPhoto);
+            QPainter device(&target);
+            device.setTransform(QTransform::fromScale(displayScale, displayScale));
+            painter.paint(RenderContext{&surface, &device, zoom, pan}, area, grid, cells, gesture);
+            return target.copy();
+        };
+        const auto compare = [&](GridLayerPainter &incremental, const CellCategories &cells,
+                                 const CellGesture *gesture) {
+            const QImage shown = render(incremental, cells, gesture);
+            GridLayerPainter fresh;
+            const QImage expected = render(fresh, cells, gesture);
+            int differing = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x)
+                    differing += shown.pixel(x, y) != expected.pixel(x, y);
+            return differing;
+        };
+
+        CellCategories cells;
+        for (int number = 1; number <= grid.cellCount(); number += 3)
+            cells.insert(number, simple(number % 7 == 0 ? kSediment : kOthers));
+        GridLayerPainter incremental;
+        CellGesture gesture({1, 2}, grid, cells, simple(kSediment));
+        render(incremental, cells, &gesture);
+        const auto inGrid = [&grid](int row, int col) {
+            return GridCell{std::min(row, grid.rows - 1), std::min(col, grid.cols - 1)};
+        };
+        for (const GridCell cell : {inGrid(2, 3), inGrid(4, 3), inGrid(5, 7), inGrid(0, 7),
+                                    inGrid(0, 0), inGrid(6, 12), inGrid(7, 11)}) {
+            gesture.moveTo(cell, cells);
+            QCOMPARE(compare(incremental, cells, &gesture), 0);
+        }
+        cells = gesture.result(cells);
+        QCOMPARE(compare(incremental, cells, nullptr), 0);
+        QVERIFY(incremental.partialRenders() >= 5);
+        QCOMPARE(incremental.fullRenders(), 1);
     }
 
     void drawsLinesFillsNumbersAndTheBlock()

@@ -1,0 +1,133 @@
+#include "CellNumberSprites.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace duvuved {
+
+namespace {
+
+std::optional<std::size_t> digitOf(QChar c)
+{
+    if (c < u'0' || c > u'9')
+        return std::nullopt;
+    return std::size_t(c.unicode() - u'0');
+}
+
+// Arial of `pixels` pixels on `device`, whatever its resolution.
+QFont arial(double pixels, const QPaintDevice &device)
+{
+    QFont font(QStringLiteral("Arial"));
+    const int dpi = device.logicalDpiY() > 0 ? device.logicalDpiY() : 96;
+    font.setPointSizeF(std::max(pixels, 0.5) * 72.0 / dpi);
+    return font;
+}
+
+// Premultiplied `source` over `target`, one byte-pair pass per colour pair as Qt does.
+inline QRgb over(QRgb source, QRgb target)
+{
+    const uint alpha = 255 - qAlpha(source);
+    uint low = (target & 0xff00ff) * alpha;
+    low = ((low + ((low >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    uint high = ((target >> 8) & 0xff00ff) * alpha;
+    high = (high + ((high >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return source + (high | low);
+}
+
+} // namespace
+
+void CellNumberSprites::reset(double pixelSize)
+{
+    m_digits.clear();
+    m_pixelSize = pixelSize;
+    const QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    const QFontMetricsF metrics(arial(pixelSize, probe), &probe);
+    for (int digit = 0; digit < 10; ++digit)
+        m_advance[std::size_t(digit)] = metrics.horizontalAdvance(QChar(u'0' + digit));
+    m_ascent = metrics.ascent();
+    m_descent = metrics.descent();
+}
+
+double CellNumberSprites::width(QStringView digits) const
+{
+    double width = 0;
+    for (const QChar c : digits)
+        if (const std::optional<std::size_t> digit = digitOf(c))
+            width += m_advance[*digit];
+    return width;
+}
+
+const CellNumberSprites::Digits &CellNumberSprites::digitsFor(QRgb color)
+{
+    auto it = m_digits.find(color);
+    if (it != m_digits.end())
+        return *it;
+    Digits digits;
+    const int pad = 2;
+    const int top = pad + int(std::ceil(m_ascent));
+    for (int digit = 0; digit < 10; ++digit) {
+        QImage drawn(int(std::ceil(m_advance[std::size_t(digit)] + m_pixelSize)) + 2 * pad,
+                     top + int(std::ceil(m_descent)) + pad, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        {
+            QPainter painter(&drawn);
+            painter.setFont(arial(m_pixelSize, drawn));
+            painter.setPen(QColor::fromRgb(color));
+            painter.drawText(QPointF(pad, top), QString(QChar(u'0' + digit)));
+        }
+        // Keep the ink only: most of a digit's box is empty.
+        QRect ink;
+        for (int y = 0; y < drawn.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(drawn.constScanLine(y));
+            for (int x = 0; x < drawn.width(); ++x)
+                if (qAlpha(line[x]) != 0)
+                    ink |= QRect(x, y, 1, 1);
+        }
+        Digit &sprite = digits[std::size_t(digit)];
+        if (!ink.isEmpty()) {
+            sprite.image = drawn.copy(ink);
+            sprite.offset = ink.topLeft() - QPoint(pad, top);
+        }
+    }
+    return *m_digits.insert(color, digits);
+}
+
+void CellNumberSprites::draw(uchar *bits, qsizetype stride, const QRect &clip, QPointF baseline,
+                             QStringView digits, QRgb color)
+{
+    const Digits &sprites = digitsFor(color);
+    const int baselineY = int(std::lround(baseline.y()));
+    double x = baseline.x();
+    for (const QChar c : digits) {
+        const std::optional<std::size_t> digit = digitOf(c);
+        if (!digit)
+            continue;
+        const Digit &sprite = sprites[*digit];
+        x += m_advance[*digit];
+        if (sprite.image.isNull())
+            continue;
+        const QPoint at =
+            QPoint(int(std::lround(x - m_advance[*digit])), baselineY) + sprite.offset;
+        const QRect area = QRect(at, sprite.image.size()).intersected(clip);
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const auto *source =
+                reinterpret_cast<const QRgb *>(sprite.image.constScanLine(y - at.y())) +
+                (area.left() - at.x());
+            auto *line = reinterpret_cast<QRgb *>(bits + y * stride) + area.left();
+            for (int i = 0; i < area.width(); ++i) {
+                const QRgb pixel = source[i];
+                if (qAlpha(pixel) == 255)
+                    line[i] = pixel;
+                else if (qAlpha(pixel) != 0)
+                    line[i] = over(pixel, line[i]);
+            }
+        }
+    }
+}
+
+} // namespace duvuved

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+#include <QStringView>
+#include <QtGui/qrgb.h>
+
+#include <array>
+
+namespace duvuved {
+
+// Writes cell numbers from digits drawn once per size and colour and copied straight into the
+// target's pixels: a dense grid shows thousands of numbers, and laying out text for each of
+// them costs far more than copying a few small images. Digits sit on whole device pixels.
+class CellNumberSprites
+{
+public:
+    // Arial digits of `pixelSize` device pixels.
+    void reset(double pixelSize);
+
+    // In device pixels.
+    double ascent() const { return m_ascent; }
+    double descent() const { return m_descent; }
+    double width(QStringView digits) const;
+
+    // Writes `digits` into premultiplied ARGB pixels (`bits`, `stride` bytes a line) with its
+    // baseline starting at `baseline`, touching no pixel outside `clip`.
+    void draw(uchar *bits, qsizetype stride, const QRect &clip, QPointF baseline,
+              QStringView digits, QRgb color);
+
+private:
+    struct Digit
+    {
+        QImage image;  // the digit's ink only, premultiplied
+        QPoint offset; // of the image's top-left corner from the pen position on the baseline
+    };
+    using Digits = std::array<Digit, 10>;
+    const Digits &digitsFor(QRgb color);
+
+    double m_pixelSize = 0;
+    std::array<double, 10> m_advance{};
+    double m_ascent = 0;
+    double m_descent = 0;
+    QHash<QRgb, Digits> m_digits;
+};
+
+} // namespace duvuved
