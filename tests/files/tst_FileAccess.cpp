@@ -1,0 +1,307 @@
+#include "TestRegistry.h"
+
+#include "files/FileAccess.h"
+#include "files/FileDialogsScripted.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+using namespace duvuved;
+
+using Kind = FileDialogsScripted::Kind;
+using Result = FileDialogs::Result;
+
+namespace {
+
+struct AccessFixture
+{
+    QTemporaryDir root;
+    QString downloads = root.filePath(QStringLiteral("Downloads"));
+    QString chosenDir = root.filePath(QStringLiteral("chosen"));
+    FileDialogsScripted dialogs;
+    FileAccess files{dialogs, downloads};
+
+    AccessFixture() { QDir(root.path()).mkpath(QStringLiteral("chosen")); }
+
+    QString write(const QString &path, const QByteArray &bytes) const
+    {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+        return path;
+    }
+    QStringList downloaded() const { return QDir(downloads).entryList(QDir::Files); }
+};
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// A scripted dialog answer written in a data table: "chosen:<name>" (a file in the fixture's
+// folder), "cancelled", "nofile", "failed", or "" for a dialog that must not come up.
+Result answer(const QString &spec, const QString &folder)
+{
+    if (spec.startsWith(QLatin1String("chosen:")))
+        return Result::chosen(folder + QLatin1Char('/') + spec.mid(7));
+    if (spec == QLatin1String("nofile"))
+        return Result::noFile();
+    if (spec == QLatin1String("failed"))
+        return Result::failed(QStringLiteral("broken"));
+    return Result::cancelled();
+}
+
+} // namespace
+
+class FileAccessTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void saveFile_data()
+    {
+        QTest::addColumn<bool>("native");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<bool>("inDownloads");
+        QTest::newRow("file chosen") << true << "chosen:picked.txt" << false;
+        QTest::newRow("dialog cancelled") << true << "cancelled" << true;
+        QTest::newRow("dialog failed") << true << "failed" << true;
+        QTest::newRow("closed without a file") << true << "nofile" << true;
+        QTest::newRow("chosen file cannot be written") << true << "chosen:gone/picked.txt" << true;
+        QTest::newRow("no native dialogs") << false << "" << true;
+    }
+    void saveFile()
+    {
+        QFETCH(bool, native);
+        QFETCH(QString, dialog);
+        QFETCH(bool, inDownloads);
+        AccessFixture f;
+        f.dialogs.setNativeDialogsAvailable(native);
+        if (native)
+            f.dialogs.answerSave(answer(dialog, f.chosenDir));
+        const QString content = QStringLiteral("Station\tValue\nÉtang\t1");
+
+        const FileAccess::SaveResult saved =
+            f.files.saveFile(content, QStringLiteral("flore_P12.txt"), FileType::TEXT);
+
+        QVERIFY(saved.written);
+        QCOMPARE(f.dialogs.kinds(), native ? QList<Kind>{Kind::Save} : QList<Kind>{});
+        if (native) {
+            QCOMPARE(f.dialogs.calls().first().type, FileType::TEXT);
+            QCOMPARE(f.dialogs.calls().first().suggestedName, QStringLiteral("flore_P12.txt"));
+        }
+        const QString expected = inDownloads ? QDir(f.downloads).filePath("flore_P12.txt")
+                                             : QDir(f.chosenDir).filePath("picked.txt");
+        QCOMPARE(saved.path, expected);
+        QCOMPARE(fileBytes(expected), content.toUtf8()); // UTF-8, no byte-order mark
+        QCOMPARE(f.downloaded().size(), inDownloads ? 1 : 0);
+    }
+
+    void downloadsNeverReplaceAFile()
+    {
+        AccessFixture f;
+        f.dialogs.setNativeDialogsAvailable(false);
+        QDir().mkpath(f.downloads);
+        f.write(QDir(f.downloads).filePath("data.json"), "first");
+        f.write(QDir(f.downloads).filePath("data (1).json"), "second");
+        const auto saved =
+            f.files.saveFile(QStringLiteral("{}"), QStringLiteral("data.json"), FileType::JSON);
+        QCOMPARE(saved.path, QDir(f.downloads).filePath("data (2).json"));
+        QCOMPARE(fileBytes(QDir(f.downloads).filePath("data.json")), QByteArray("first"));
+        QCOMPARE(fileBytes(QDir(f.downloads).filePath("data (1).json")), QByteArray("second"));
+        QCOMPARE(fileBytes(saved.path), QByteArray("{}"));
+    }
+
+    void numberedFileName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("numbered");
+        QTest::newRow("extension") << "a.txt"
+                                   << "a (3).txt";
+        QTest::newRow("last extension") << "a.b.json"
+                                        << "a.b (3).json";
+        QTest::newRow("none") << "README"
+                              << "README (3)";
+        QTest::newRow("leading dot is no extension") << ".json"
+                                                     << ".json (3)";
+    }
+    void numberedFileName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, numbered);
+        QCOMPARE(FileAccess::numberedFileName(name, 3), numbered);
+    }
+
+    void safeFileName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("safe");
+        QTest::newRow("ordinary") << "categorisation_P12_quadrat_Output.txt"
+                                  << "categorisation_P12_quadrat_Output.txt";
+        QTest::newRow("blanks and accents kept") << " Étang 3 .json"
+                                                 << " Étang 3 .json";
+        QTest::newRow("parent folder") << "../../etc/passwd"
+                                       << "__etc_passwd";
+        QTest::newRow("backslashes") << "..\\..\\evil.txt"
+                                     << "__evil.txt";
+        QTest::newRow("station with a slash") << "faune_St/4_Output.txt"
+                                              << "faune_St_4_Output.txt";
+        QTest::newRow("only dots") << ".."
+                                   << "download";
+        QTest::newRow("three dots") << "..."
+                                    << "download";
+        QTest::newRow("empty") << ""
+                               << "download";
+        QTest::newRow("control and reserved characters") << "a\tb\nc:d*e?.txt"
+                                                         << "a_b_c_d_e_.txt";
+    }
+    void safeFileName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, safe);
+        QCOMPARE(FileAccess::safeFileName(name), safe);
+    }
+
+    void longNamesKeepTheirExtension()
+    {
+        const QString name = QString(300, QChar(0x00e9)) + QStringLiteral(".json");
+        const QString safe = FileAccess::safeFileName(name);
+        QVERIFY(safe.endsWith(QLatin1String(".json")));
+        QVERIFY(safe.toUtf8().size() <= 240);
+        QVERIFY(safe.size() > 100);
+    }
+
+    void suggestedNameCannotEscapeDownloads()
+    {
+        AccessFixture f;
+        f.dialogs.answerSave(Result::cancelled());
+        const auto saved =
+            f.files.saveFile(QStringLiteral("x"), QStringLiteral("../escape.txt"), FileType::TEXT);
+        QCOMPARE(f.dialogs.calls().first().suggestedName, QStringLiteral("_escape.txt"));
+        QCOMPARE(saved.path, QDir(f.downloads).filePath("_escape.txt"));
+        QVERIFY(!QFile::exists(f.root.filePath(QStringLiteral("escape.txt"))));
+    }
+
+    void rewriteReplacesTheWholeFile()
+    {
+        AccessFixture f;
+        const QString path =
+            f.write(f.root.filePath(QStringLiteral("a.json")), QByteArray(1000, 'x'));
+        QVERIFY(FileAccess::writeTextFile(path, QStringLiteral("short")));
+        QCOMPARE(fileBytes(path), QByteArray("short"));
+    }
+
+#ifdef Q_OS_UNIX
+    // A write that breaks off half-way (here: the file size limit of the process) leaves the
+    // file that was there as it was, and leaves no stray file behind.
+    void failedWriteLeavesTheOldFileWhole()
+    {
+        AccessFixture f;
+        const QByteArray old(600, 'o');
+        const QString path = f.write(QDir(f.chosenDir).filePath("analysis.json"), old);
+        const QString content(5000, QLatin1Char('n'));
+
+        rlimit saved{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 1024;
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+
+        QString error;
+        const bool direct = FileAccess::writeTextFile(path, content, &error);
+        f.dialogs.answerSave(Result::chosen(path));
+        const FileAccess::SaveResult viaDialog =
+            f.files.saveFile(content, QStringLiteral("analysis.json"), FileType::JSON);
+
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+
+        QVERIFY(!direct);
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!viaDialog.written); // the downloads folder is under the same limit
+        QCOMPARE(fileBytes(path), old);
+        QCOMPARE(QDir(f.chosenDir).entryList(QDir::Files), QStringList{"analysis.json"});
+        QVERIFY(f.downloaded().isEmpty());
+    }
+#endif
+
+    void openJsonFile_data()
+    {
+        QTest::addColumn<bool>("native");
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("chooser");
+        QTest::addColumn<QList<Kind>>("dialogs");
+        QTest::addColumn<QString>("error");
+        const QList<Kind> both{Kind::Open, Kind::Chooser};
+        const QList<Kind> open{Kind::Open};
+        const QList<Kind> chooser{Kind::Chooser};
+        QTest::newRow("open dialog") << true << "chosen:a.json"
+                                     << "" << open << "";
+        QTest::newRow("open cancelled: no second chooser") << true << "cancelled"
+                                                           << "" << open << "file.open.cancelled";
+        QTest::newRow("open failed, chooser picks") << true << "failed"
+                                                    << "chosen:a.json" << both << "";
+        QTest::newRow("unreadable pick, chooser cancelled")
+            << true << "chosen:missing.json"
+            << "cancelled" << both << "file.open.cancelled";
+        QTest::newRow("chooser only") << false << ""
+                                      << "chosen:a.json" << chooser << "";
+        QTest::newRow("chooser without a file") << false << ""
+                                                << "nofile" << chooser << "file.open.noFile";
+        QTest::newRow("chooser cancelled") << false << ""
+                                           << "cancelled" << chooser << "file.open.cancelled";
+        QTest::newRow("chooser pick unreadable")
+            << false << ""
+            << "chosen:missing.json" << chooser << "file.open.loadFailed";
+        QTest::newRow("chooser pick is a folder") << false << ""
+                                                  << "chosen:" << chooser << "file.open.loadFailed";
+        QTest::newRow("chooser failed") << false << ""
+                                        << "failed" << chooser << "file.open.loadFailed";
+    }
+    void openJsonFile()
+    {
+        QFETCH(bool, native);
+        QFETCH(QString, open);
+        QFETCH(QString, chooser);
+        QFETCH(QList<Kind>, dialogs);
+        QFETCH(QString, error);
+        AccessFixture f;
+        // Whatever the file holds comes back unchanged: checking it is the caller's job.
+        const QByteArray bytes = "\xef\xbb\xbfnot { json \xc3\xa9\r\n\t";
+        f.write(QDir(f.chosenDir).filePath("a.json"), bytes);
+        f.dialogs.setNativeDialogsAvailable(native);
+        if (!open.isEmpty())
+            f.dialogs.answerOpen(answer(open, f.chosenDir));
+        if (!chooser.isEmpty())
+            f.dialogs.answerChooser(answer(chooser, f.chosenDir));
+
+        const FileAccess::OpenResult result = f.files.openJsonFile();
+
+        QCOMPARE(f.dialogs.kinds(), dialogs);
+        if (dialogs.first() == Kind::Open) {
+            QCOMPARE(f.dialogs.calls().first().type,
+                     (FileType{QStringLiteral("JSON Files"), QStringLiteral("application/json"),
+                               QStringLiteral(".json")}));
+        }
+        if (dialogs.last() == Kind::Chooser)
+            QCOMPARE(f.dialogs.calls().last().extension, QStringLiteral(".json"));
+        if (error.isEmpty()) {
+            QVERIFY(!result.error);
+            QCOMPARE(result.content, QString::fromUtf8(bytes));
+        } else {
+            QCOMPARE(result.error, std::optional<QString>(error));
+            QCOMPARE(result.content, QString());
+        }
+    }
+};
+
+DUVUVED_TEST(FileAccessTest)
+#include "tst_FileAccess.moc"
