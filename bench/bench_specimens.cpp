@@ -124,6 +124,7 @@ void historyMemory(SpecimenProvider &store)
     loaded.clear();
 
     const double before = residentMb();
+    double newOutlineBytes = 0; // what the edits themselves produce: one new outline each
     QElapsedTimer timer;
     timer.start();
     for (int step = 0; step < kSteps; ++step) {
@@ -132,9 +133,11 @@ void historyMemory(SpecimenProvider &store)
         QList<QPointF> &points = vertices[index];
         points[random.bounded(kVertices)] +=
             QPointF(random.generateDouble() * 4 - 2, random.generateDouble() * 4 - 2);
+        const ShapeCoordinates edited = createFreehandShape(points);
+        newOutlineBytes += textBytes(edited.path);
         store.beginBatchUpdate();
         store.updateSpecimen(store.specimens()[index].id,
-                             {.coordinates = SpecimenCoordinates(createFreehandShape(points))});
+                             {.coordinates = SpecimenCoordinates(edited)});
         store.endBatchUpdate();
     }
     const double elapsedMs = double(timer.nsecsElapsed()) / 1e6;
@@ -150,6 +153,8 @@ void historyMemory(SpecimenProvider &store)
     const double baselineMb = copyMb * kSteps;
     std::printf("(a) %d edits over %d flora outlines of %d vertices, in %.1f ms (%.3f ms each)\n",
                 kSteps, kSpecimens, kVertices, elapsedMs, elapsedMs / kSteps);
+    std::printf("    new outline text of the edits (computed)          %10.1f MB\n",
+                newOutlineBytes / (1024.0 * 1024.0));
     std::printf("    one deep copy of the list (computed)              %10.1f MB\n", copyMb);
     std::printf("    baseline: a deep copy per step x %d               %10.1f MB\n", kSteps,
                 baselineMb);
@@ -204,12 +209,17 @@ void areaUpkeep(SpecimenProvider &store)
     std::sort(times.begin(), times.end());
     const double upkeepMs = times[times.size() / 2];
 
-    for (const Specimen &specimen : store.specimens())
-        if (*specimen.area !=
-            calculateShapeArea(*specimen.shape(), store.scaleCalibration()).area) {
-            std::fprintf(stderr, "an area differs from calculateShapeArea\n");
+    // Areas are kept within 0.001 cm² of the measurement under the calibration in force (a
+    // missing area counts as 0).
+    for (const Specimen &specimen : store.specimens()) {
+        const double exact = calculateShapeArea(*specimen.shape(), store.scaleCalibration()).area;
+        if (std::abs(specimen.area.value_or(0) - exact) > 0.001) {
+            std::fprintf(stderr, "area of %s %s: %g, measured %g\n",
+                         qPrintable(specimen.shape()->shapeType), qPrintable(specimen.id),
+                         specimen.area.value_or(-1), exact);
             std::exit(1);
         }
+    }
 
     const QList<Specimen> shapes = store.specimens();
     const ScaleCalibration calibration = store.scaleCalibration();

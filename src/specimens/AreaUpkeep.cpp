@@ -10,6 +10,16 @@ namespace {
 
 constexpr double kAreaTolerance = 0.001; // cm²
 
+// A measurement, or the reason there is none, as the diagnostic log shows it.
+std::optional<QString> failureOf(const AreaResult &result)
+{
+    if (result.error)
+        return areaErrorText(*result.error);
+    if (!std::isfinite(result.area))
+        return QStringLiteral("area is not a finite number");
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<SpecimenList> refreshAreas(const SpecimenList &flora,
@@ -23,16 +33,9 @@ std::optional<SpecimenList> refreshAreas(const SpecimenList &flora,
         if (!specimen.shape())
             continue;
         const AreaResult result = flora[i]->areaUnder(calibration);
-        if (result.error) {
+        if (const auto failure = failureOf(result)) {
             qCWarning(lcSpecimens).noquote()
-                << "Error recalculating area for specimen:" << specimen.id
-                << areaErrorText(*result.error);
-            continue;
-        }
-        if (!std::isfinite(result.area)) {
-            qCWarning(lcSpecimens).noquote()
-                << "Error recalculating area for specimen:" << specimen.id
-                << "area is not a finite number";
+                << "Error recalculating area for specimen:" << specimen.id << *failure;
             continue;
         }
         // A stored area that is not a number would never differ by more than the tolerance.
@@ -44,6 +47,17 @@ std::optional<SpecimenList> refreshAreas(const SpecimenList &flora,
         (*updated)[i] = flora[i]->withArea(result.area);
     }
     return updated;
+}
+
+SpecimenRef measureNewOutline(const SpecimenRef &specimen, const ScaleCalibration &calibration)
+{
+    const AreaResult result = specimen->areaUnder(calibration);
+    if (const auto failure = failureOf(result)) {
+        qCWarning(lcSpecimens).noquote()
+            << "Error calculating area during specimen update:" << *failure;
+        return specimen;
+    }
+    return specimen->withArea(result.area);
 }
 
 } // namespace duvuved

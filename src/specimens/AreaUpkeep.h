@@ -15,4 +15,8 @@ namespace duvuved {
 std::optional<SpecimenList> refreshAreas(const SpecimenList &flora,
                                          const ScaleCalibration &calibration);
 
+// A flora specimen just given new coordinates, with the area they measure under the
+// calibration; when they cannot be measured it keeps its area and the failure is logged.
+SpecimenRef measureNewOutline(const SpecimenRef &specimen, const ScaleCalibration &calibration);
+
 } // namespace duvuved

@@ -166,19 +166,8 @@ void SpecimenProvider::updateSpecimen(const QString &id, const SpecimenChanges &
                 continue;
             found = true;
             SpecimenRef updated = makeStoredSpecimen(changes.appliedTo(stored->value()));
-            if (type == SpecimenType::Flora && changes.coordinates && m_calibration.isCalibrated) {
-                const AreaResult result = updated->areaUnder(m_calibration);
-                if (result.error)
-                    qCWarning(lcSpecimens).noquote()
-                        << "Error calculating area during specimen update:"
-                        << areaErrorText(*result.error);
-                else if (!std::isfinite(result.area))
-                    qCWarning(lcSpecimens).noquote()
-                        << "Error calculating area during specimen update:"
-                        << "area is not a finite number";
-                else
-                    updated = updated->withArea(result.area);
-            }
+            if (type == SpecimenType::Flora && changes.coordinates && m_calibration.isCalibrated)
+                updated = measureNewOutline(updated, m_calibration);
             stored = std::move(updated);
         }
         if (!found)

@@ -61,7 +61,8 @@ public:
     // --- Changes ---
 
     // Clears the chosen group and species (and so the template) when the mode really changes.
-    // Specimens, histories, calibration, drawing tool and scale drawing are kept.
+    // Specimens, histories, calibration, drawing tool and scale drawing are kept; a batch
+    // left open in the mode being left is closed, since no gesture spans a mode switch.
     void setAnalysisMode(AnalysisMode mode);
     void setSelectedGroupId(const std::optional<QString> &groupId);
     void setSelectedSpeciesId(const std::optional<QString> &speciesId);
@@ -72,9 +73,11 @@ public:
     // the identifier.
     QString addSpecimen(const Specimen &specimen);
     // Removes the specimen with the identifier from the flora list, or else from the fauna
-    // list; an unknown identifier changes nothing.
+    // list; an unknown identifier changes nothing. (A hand-edited file may give two specimens
+    // of a list one identifier: both go.)
     void removeSpecimen(const QString &id);
-    // Replaces the changed fields of the specimen with the identifier (flora list first).
+    // Replaces the changed fields of the specimen with the identifier (flora list first; every
+    // specimen of that list with the identifier).
     // New coordinates of a flora specimen are measured again while calibrated; when that
     // fails the area stays as it was.
     void updateSpecimen(const QString &id, const SpecimenChanges &changes);
@@ -83,7 +86,9 @@ public:
     // type's numbering continues after its highest loaded number.
     void setSpecimens(const QList<Specimen> &specimens);
 
-    // The history of the mode's kind; nothing happens in CATEGORIES mode.
+    // The history of the mode's kind; nothing happens in CATEGORIES mode. A restored flora
+    // snapshot measured under an earlier calibration comes back measured under the one in
+    // force, without a step of its own.
     void undo();
     void redo();
     void beginBatchUpdate();

@@ -14,6 +14,52 @@
 
 #include <optional>
 
+// The project's own toString() of the enumerations answers QString, which Qt Test's printing
+// would pick up by argument lookup; enumerations are compared here with their text forms.
+namespace QTest {
+
+template <typename Enum>
+inline bool compareByText(const Enum &a, const Enum &b, const char *actual, const char *expected,
+                          const char *file, int line)
+{
+    return compare_helper(
+        a == b, "Compared values are not the same",
+        [&a] { return qstrdup(qPrintable(duvuved::toString(a))); },
+        [&b] { return qstrdup(qPrintable(duvuved::toString(b))); }, actual, expected, file, line);
+}
+
+template <>
+inline bool qCompare(const duvuved::AnalysisMode &a, const duvuved::AnalysisMode &b,
+                     const char *actual, const char *expected, const char *file, int line)
+{
+    return compareByText(a, b, actual, expected, file, line);
+}
+
+template <>
+inline bool qCompare(const duvuved::DrawingTool &a, const duvuved::DrawingTool &b,
+                     const char *actual, const char *expected, const char *file, int line)
+{
+    return compareByText(a, b, actual, expected, file, line);
+}
+
+template <>
+inline bool qCompare(const duvuved::SpecimenType &a, const duvuved::SpecimenType &b,
+                     const char *actual, const char *expected, const char *file, int line)
+{
+    return compareByText(a, b, actual, expected, file, line);
+}
+
+template <> inline char *toString(const duvuved::Specimen &s)
+{
+    return qstrdup((QStringLiteral("Specimen{%1, #%2, %3, %4}")
+                        .arg(s.id)
+                        .arg(s.roiIndex)
+                        .arg(s.speciesName, s.group))
+                       .toUtf8());
+}
+
+} // namespace QTest
+
 namespace duvuved::test {
 
 // A store over a French-speaking catalog with empty registries, as at start-up.
