@@ -172,15 +172,18 @@ FileAccess::OpenResult FileAccess::openJsonFile()
 bool FileAccess::writeTextFile(const QString &path, const QString &content, QString *error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a write cut short (disk full, file size limit) shows in the count
+    // written; a buffered flush can take a short write for success and commit a cut file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error)
             *error = file.errorString();
         return false;
     }
     const QByteArray bytes = content.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
+    if (file.write(bytes) != bytes.size() || file.size() != bytes.size()) {
         if (error)
-            *error = file.errorString();
+            *error = file.error() != QFileDevice::NoError ? file.errorString()
+                                                          : QStringLiteral("short write");
         file.cancelWriting();
         return false;
     }

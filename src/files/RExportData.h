@@ -13,10 +13,12 @@ namespace duvuved {
 struct RExportData
 {
     QString station;       // as typed, not trimmed
-    QString imageFilename; // "unknown-image" when no image is loaded
+    QString imageFilename; // unknownImage() when no image is loaded
     CellCategories cellCategories;
     QList<Specimen> specimens; // in the order the specimen store lists them
     GridDimensions gridDimensions;
+
+    static QString unknownImage() { return QStringLiteral("unknown-image"); }
 
     int categorisedCellCount() const { return cellCategories.size(); }
     // Categorised cells among 1..rows × cols, the cells the category file writes.

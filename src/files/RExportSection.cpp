@@ -102,7 +102,6 @@ RExportSection::RExportSection(const Messages &messages, FileAccess &files, Toas
         connect(box, &QCheckBox::toggled, this, &RExportSection::refresh);
 
     setData({});
-    retranslate();
 }
 
 void RExportSection::setData(const RExportData &data)

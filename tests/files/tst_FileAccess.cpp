@@ -1,12 +1,17 @@
 #include "TestRegistry.h"
 
 #include "files/FileAccess.h"
+#include "files/FileDialogsQt.h"
 #include "files/FileDialogsScripted.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -59,6 +64,28 @@ Result answer(const QString &spec, const QString &folder)
     return Result::cancelled();
 }
 
+// Answers the next file dialog that comes up as a user would: Enter on the file name it
+// proposes, or Escape. What the dialog offered is kept for the test to check.
+struct DialogAnswerer
+{
+    QStringList nameFilters;
+    QString proposedFile;
+
+    void answerNext(bool accept)
+    {
+        QTimer::singleShot(0, [this, accept] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return answerNext(accept); // not up yet
+            nameFilters = dialog->nameFilters();
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            proposedFile = name ? name->text() : QString();
+            QTest::keyClick(accept && name ? static_cast<QWidget *>(name) : dialog,
+                            accept ? Qt::Key_Return : Qt::Key_Escape);
+        });
+    }
+};
+
 } // namespace
 
 class FileAccessTest : public QObject
@@ -102,6 +129,30 @@ private slots:
         QCOMPARE(saved.path, expected);
         QCOMPARE(fileBytes(expected), content.toUtf8()); // UTF-8, no byte-order mark
         QCOMPARE(f.downloaded().size(), inDownloads ? 1 : 0);
+    }
+
+    // The desktop dialogs: the file type and the suggested name are offered, the extension is
+    // added to a name typed without it, and dismissing the dialog is a cancellation.
+    void desktopSaveDialog()
+    {
+        QTemporaryDir folder;
+        FileDialogsQt dialogs;
+        DialogAnswerer answerer;
+        answerer.answerNext(false);
+        QCOMPARE(dialogs.saveFileName(FileType::TEXT, QStringLiteral("faune_P12")).outcome,
+                 Result::Outcome::Cancelled);
+        QCOMPARE(answerer.nameFilters, QStringList{QStringLiteral("Text File (*.txt)")});
+        QCOMPARE(answerer.proposedFile, QStringLiteral("faune_P12"));
+
+        answerer.answerNext(true);
+        const Result chosen =
+            dialogs.saveFileName(FileType::JSON, folder.filePath(QStringLiteral("analysis")));
+        QCOMPARE(chosen.outcome, Result::Outcome::Chosen);
+        QCOMPARE(chosen.path, folder.filePath(QStringLiteral("analysis.json")));
+
+        answerer.answerNext(false);
+        QCOMPARE(dialogs.chooseFile(QStringLiteral(".json")).outcome, Result::Outcome::Cancelled);
+        QCOMPARE(answerer.nameFilters, QStringList{QStringLiteral("*.json")});
     }
 
     void downloadsNeverReplaceAFile()
@@ -199,8 +250,9 @@ private slots:
     }
 
 #ifdef Q_OS_UNIX
-    // A write that breaks off half-way (here: the file size limit of the process) leaves the
-    // file that was there as it was, and leaves no stray file behind.
+    // A write that breaks off half-way (here: the file size limit of the process) fails and
+    // leaves the file that was there as it was, and no stray file behind. A buffered write
+    // took the cut-short write for success and put a truncated file in place.
     void failedWriteLeavesTheOldFileWhole()
     {
         AccessFixture f;

@@ -20,6 +20,14 @@
 
 using namespace duvuved;
 
+namespace QTest {
+template <> inline char *toString(const RExportOptions &o)
+{
+    return qstrdup(QByteArray::number(o.exportCategory) + ' ' + QByteArray::number(o.exportFauna) +
+                   ' ' + QByteArray::number(o.exportFlora));
+}
+} // namespace QTest
+
 namespace {
 
 Specimen specimen(SpecimenType type, const QString &name)
@@ -143,6 +151,21 @@ private slots:
         QCOMPARE(f.exportButton->text(), QStringLiteral("Export R Files"));
     }
 
+    void cellsOutsideTheGridDoNotCompleteIt()
+    {
+        SectionFixture f;
+        RExportData data = analysis(0, 0, 0);
+        data.gridDimensions = {2, 2};
+        for (int cell : {1, 2, 3, 7})
+            data.cellCategories.insert(cell, simpleCategorySet().first());
+        f.section->setData(data);
+        QCOMPARE(f.section->categoryChip()->text(), QStringLiteral("4 cells"));
+        QVERIFY(f.section->incompleteChip()->isVisible());
+        data.cellCategories.insert(4, simpleCategorySet().first());
+        f.section->setData(data);
+        QVERIFY(!f.section->incompleteChip()->isVisible());
+    }
+
     void untickingEverythingHidesTheNoteAndDisablesExport()
     {
         SectionFixture f;
@@ -192,7 +215,7 @@ private slots:
                                            QStringLiteral("flore_P12_Output.txt")}));
         QCOMPARE(f.toasts.message(),
                  QStringLiteral("R data files exported successfully (category, flora)"));
-        QCOMPARE(f.toasts.severity(), Severity::Success);
+        QCOMPARE(toString(f.toasts.severity()), QStringLiteral("success"));
         // The section stays as it was, ready for another export.
         QVERIFY(f.section->isVisible());
         QCOMPARE(f.section->options(), (RExportOptions{true, false, true}));
@@ -221,7 +244,7 @@ private slots:
         section.setData(analysis(3, 0, 0));
         section.exportFiles();
         QCOMPARE(f.toasts.message(), QStringLiteral("Failed to export R data files"));
-        QCOMPARE(f.toasts.severity(), Severity::Error);
+        QCOMPARE(toString(f.toasts.severity()), QStringLiteral("error"));
     }
 
     void followsTheLanguage()
@@ -229,7 +252,7 @@ private slots:
         SectionFixture f;
         f.section->setData(analysis(3, 1, 1));
         QVERIFY(f.messages.load(QStringLiteral("fr")));
-        QCOMPARE(f.section->categoryBox()->text(), QStringLiteral("Données de catégories"));
+        QTRY_COMPARE(f.section->categoryBox()->text(), QStringLiteral("Données de catégories"));
         QCOMPARE(f.section->categoryChip()->text(), QStringLiteral("3 cellules"));
         QCOMPARE(f.section->incompleteChip()->text(), QStringLiteral("Incomplet"));
         QCOMPARE(f.exportButton->text(), QStringLiteral("Exporter fichiers R"));
