@@ -2,6 +2,7 @@
 
 #include "AnalysisData.h"
 #include "SaveLoadHolders.h"
+#include "app/WorkflowTypes.h"
 
 namespace duvuved {
 

@@ -22,7 +22,6 @@ namespace duvuved {
 
 namespace {
 
-const QString kUnknownImage = QStringLiteral("unknown-image");
 const QString kCancelledKey = QStringLiteral("file.open.cancelled");
 
 QString joinedMessages(const Messages &messages, const QList<AnalysisFileMessage> &list)
@@ -80,7 +79,8 @@ RExportData SaveLoadController::exportData() const
     RExportData data;
     data.station = m_holders.categories.station();
     const auto &info = m_holders.image.imageInfo();
-    data.imageFilename = info && !info->filename.isEmpty() ? info->filename : kUnknownImage;
+    data.imageFilename =
+        info && !info->filename.isEmpty() ? info->filename : RExportData::unknownImage();
     data.cellCategories = m_holders.categories.cellCategories();
     data.specimens = m_holders.specimens.specimens();
     data.gridDimensions = m_holders.grid.grid();

@@ -63,7 +63,7 @@ private slots:
             specimenOf(kArthropods, "Arthropodes", "Macropodia spp", kMacropodia),
             specimenOf(kArthropods, "Arthropodes", "Macropodia spp"),
             specimenOf(kArthropods, "Arthropodes", "New snail", "snail-1"),
-            specimenOf(kMollusks, "Mollusques", "Deleted group's own"),
+            specimenOf(kMollusks, "Mollusques", "Lost one"),
             specimenOf("", "No group", "Loose"),
             specimenOf("mine", "Mine renamed", "Crab X", {}, "#00ff00"),
             specimenOf("kelp", "Kelps", "", {}, "#006400", SpecimenType::Flora),
@@ -72,21 +72,20 @@ private slots:
 
         QCOMPARE(missing.groups.size(), 2);
         QCOMPARE(json(missing.groups[0].toJson()),
-                 QByteArray(R"({"name":"Mine renamed","type":"fauna","color":"#00ff00",)"
-                            R"("description":"","sortOrder":999,"id":"mine"})"));
+                 QByteArray("{\"name\":\"Mine renamed\",\"type\":\"fauna\",\"color\":\"#00ff00\","
+                            "\"description\":\"\",\"sortOrder\":999,\"id\":\"mine\"}"));
         QCOMPARE(json(missing.groups[1].toJson()),
-                 QByteArray(R"({"name":"Kelps","type":"flora","color":"#006400",)"
-                            R"("description":"","sortOrder":999,"id":"kelp"})"));
+                 QByteArray("{\"name\":\"Kelps\",\"type\":\"flora\",\"color\":\"#006400\","
+                            "\"description\":\"\",\"sortOrder\":999,\"id\":\"kelp\"}"));
 
         QCOMPARE(missing.species.size(), 3);
         QCOMPARE(json(missing.species[0].toJson()),
-                 QByteArray(R"({"name":"Crab X","groupId":"mine"})"));
+                 QByteArray("{\"name\":\"Crab X\",\"groupId\":\"mine\"}"));
         QCOMPARE(json(missing.species[1].toJson()),
-                 QByteArray(R"({"id":"snail-1","name":"New snail","groupId":")") +
+                 "{\"id\":\"snail-1\",\"name\":\"New snail\",\"groupId\":\"" +
                      kArthropods.toUtf8() + "\"}");
         QCOMPARE(json(missing.species[2].toJson()),
-                 QByteArray(R"({"name":"Deleted group's own","groupId":")") + kMollusks.toUtf8() +
-                     "\"}");
+                 "{\"name\":\"Lost one\",\"groupId\":\"" + kMollusks.toUtf8() + "\"}");
     }
 
     void groupColourDefaultsToGrey()

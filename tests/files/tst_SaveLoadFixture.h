@@ -30,6 +30,41 @@
 
 #include <memory>
 
+// The program's own toString() of its enumerations answers QString, which Qt Test's printing
+// would pick up by argument lookup; compare them here with their text forms instead.
+namespace QTest {
+
+template <typename Enum>
+bool compareByText(const Enum &a, const Enum &b, const char *actual, const char *expected,
+                   const char *file, int line)
+{
+    return compare_helper(
+        a == b, "Compared values are not the same",
+        [&a] { return qstrdup(qPrintable(duvuved::toString(a))); },
+        [&b] { return qstrdup(qPrintable(duvuved::toString(b))); }, actual, expected, file, line);
+}
+
+template <>
+inline bool qCompare(const duvuved::WorkflowStep &a, const duvuved::WorkflowStep &b,
+                     const char *actual, const char *expected, const char *file, int line)
+{
+    return compareByText(a, b, actual, expected, file, line);
+}
+
+template <>
+inline bool qCompare(const duvuved::Severity &a, const duvuved::Severity &b, const char *actual,
+                     const char *expected, const char *file, int line)
+{
+    return compareByText(a, b, actual, expected, file, line);
+}
+
+template <> inline char *toString(const duvuved::GridDimensions &grid)
+{
+    return qstrdup(QByteArray::number(grid.rows) + " x " + QByteArray::number(grid.cols));
+}
+
+} // namespace QTest
+
 namespace duvuved::test {
 
 // What the notification holder showed, in order.
@@ -92,6 +127,8 @@ struct SaveLoadFixture
     std::unique_ptr<WorkflowSidePanel> panel;
     std::unique_ptr<SaveLoadController> controller;
     QList<ShownToast> shown;
+    // Every step the workflow holder announced: the one a load sets, then the settled one.
+    QList<WorkflowStep> stepLog;
 
     explicit SaveLoadFixture(bool withImage = true)
     {
@@ -100,6 +137,8 @@ struct SaveLoadFixture
         QObject::connect(&toasts, &ToastProvider::shown, &toasts, [this] {
             shown.append({toasts.message(), toasts.severity()});
         });
+        QObject::connect(&workflow, &WorkflowProvider::workflowStepChanged, &toasts,
+                         [this](WorkflowStep step) { stepLog.append(step); });
         const auto feed = [this] { updateSteps(); };
         QObject::connect(&image, &ImageProvider::imageInfoChanged, &steps, feed);
         QObject::connect(&selection, &SelectionProvider::selectionChanged, &steps, feed);
@@ -184,6 +223,7 @@ struct SaveLoadFixture
     {
         pickFile(text);
         shown.clear();
+        stepLog.clear();
         controller->load();
     }
 

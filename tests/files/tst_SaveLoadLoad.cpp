@@ -271,7 +271,9 @@ private slots:
         QCOMPARE(f.grid.grid(), (GridDimensions{1, 1}));
         QCOMPARE(f.shown.size(), 2); // the calibration warning, then the success
         QCOMPARE(f.shown.last().severity, Severity::Success);
-        QCOMPARE(f.workflow.workflowStep(), WorkflowStep::AnalysisComplete);
+        // Set by the load; without a chosen species the workflow rules take it back.
+        QCOMPARE(f.stepLog.first(), WorkflowStep::AnalysisComplete);
+        QCOMPARE(f.workflow.workflowStep(), WorkflowStep::ImageLoaded);
         QCOMPARE(f.specimens.selectedGroupId(), std::optional<QString>(kArthropods));
         QVERIFY(!f.specimens.selectedSpeciesId());
     }
@@ -296,7 +298,7 @@ private slots:
         QCOMPARE(f.specimens.specimens().first().area, read.record->data.specimens->first().area);
         QVERIFY(!f.specimens.history(SpecimenType::Flora).canUndo());
         QVERIFY(!f.specimens.canUndo());
-        QCOMPARE(f.workflow.workflowStep(), WorkflowStep::AnalysisComplete);
+        QCOMPARE(f.stepLog.first(), WorkflowStep::AnalysisComplete);
     }
 };
 
