@@ -11,6 +11,7 @@
 #include "specimens/geometry/ShapeBuilders.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 
 using namespace duvuved;
@@ -86,6 +87,35 @@ private slots:
         QCOMPARE(dialog->exportSection()->baseName(), QStringLiteral("   x"));
     }
 
+    // The R files take the dialog's name; the dialog stays open for the session file.
+    void exportLeavesTheDialogOpen()
+    {
+        SaveLoadFixture f;
+        f.categories.setStation(QStringLiteral("S1"));
+        f.paintCells(3);
+        f.controller->openSaveDialog();
+        SaveDialog *dialog = f.controller->saveDialog();
+        dialog->setFileName(QStringLiteral("Run"));
+        const QString path = f.savedPath(QStringLiteral("categories.txt"));
+        f.dialogs.answerSave(FileDialogs::Result::chosen(path));
+        SaveLoadFixture::click(dialog->exportButton());
+        QCOMPARE(f.dialogs.calls().constLast().suggestedName,
+                 QStringLiteral("categorisation_Run.txt"));
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(f.shown, (QList<ShownToast>{{"R data files exported successfully (category)",
+                                              Severity::Success}}));
+        QVERIFY(dialog->isVisible());
+    }
+
+    void textsFollowTheLanguage()
+    {
+        SaveLoadFixture f;
+        QVERIFY(f.messages.load(QStringLiteral("fr")));
+        QTRY_COMPARE(f.controller->saveDialog()->title(), QStringLiteral("Enregistrer l'analyse"));
+        QCOMPARE(f.controller->saveDialog()->saveSessionButton()->text(),
+                 QStringLiteral("Enregistrer la session"));
+    }
+
     void refusedWhileSavingIsNot()
     {
         SaveLoadFixture f;
@@ -138,6 +168,19 @@ private slots:
         QCOMPARE(dialog->fileName(), QStringLiteral("kept"));
         QVERIFY(f.dialogs.calls().isEmpty());
         QVERIFY(QDir(f.dir.path()).entryList({"*.json"}).isEmpty());
+    }
+
+    void failsWithoutAnImage()
+    {
+        SaveLoadFixture f(false);
+        f.categories.setStation(QStringLiteral("S1"));
+        f.paintCells(1);
+        f.selection.setSelection(SelectionArea{0, 0, 10, 10});
+        f.controller->openSaveDialog();
+        QCOMPARE(f.controller->saveDialog()->fileName(), QStringLiteral("S1_Output"));
+        SaveLoadFixture::click(f.controller->saveDialog()->saveSessionButton());
+        QCOMPARE(f.shown, (QList<ShownToast>{{"Failed to save analysis", Severity::Error}}));
+        QVERIFY(f.controller->saveDialog()->isVisible());
     }
 };
 
