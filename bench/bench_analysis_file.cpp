@@ -11,7 +11,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <functional>
+#include <vector>
 
 using namespace duvuved;
 
@@ -104,6 +108,36 @@ AnalysisData largeAnalysis()
 
 volatile size_t g_sink;
 
+// Median processor time of `runs` calls, in milliseconds: on a machine shared by several
+// builds the wall time says more about the neighbours than about the code.
+double cpuMedianMs(int runs, const std::function<void()> &work)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        timespec start{};
+        timespec end{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
+        work();
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
+        times.push_back(double(end.tv_sec - start.tv_sec) * 1e3 +
+                        double(end.tv_nsec - start.tv_nsec) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// Wall and processor time of the same work.
+struct Timing
+{
+    double wallMs;
+    double cpuMs;
+};
+
+Timing measure(int runs, const std::function<void()> &work)
+{
+    return {bench::medianMs(runs, work), cpuMedianMs(runs, work)};
+}
+
 } // namespace
 
 int main()
@@ -116,17 +150,16 @@ int main()
                                   kSurfaceHeight};
 
     QByteArray text;
-    const double writeMs =
-        bench::medianMs(kRuns, [&] { text = analysisFileText(data, image).text; });
+    const Timing write = measure(kRuns, [&] { text = analysisFileText(data, image).text; });
     std::printf("file text: %.1f MB\n", double(text.size()) / 1e6);
 
-    const double parseMs = bench::medianMs(kRuns, [&] {
-        const auto json =
-            nlohmann::ordered_json::parse(text.constData(), text.constData() + text.size());
+    const Timing parse = measure(kRuns, [&] {
+        const auto json = nlohmann::ordered_json::parse(text.constData(),
+                                                        text.constData() + text.size());
         g_sink = json.size();
     });
     AnalysisReadResult result;
-    const double readMs = bench::medianMs(kRuns, [&] {
+    const Timing read = measure(kRuns, [&] {
         result = readAnalysisFile(text, kSurfaceWidth, kSurfaceHeight);
         g_sink = size_t(result.record ? result.record->data.specimens->size() : 0);
     });
@@ -136,10 +169,14 @@ int main()
         return 1;
     }
 
-    bench::report("write analysis file (2000 specimens)", writeMs, "ms", kTargetMs);
-    bench::report("read analysis file (2000 specimens)", readMs, "ms", kTargetMs);
-    std::printf("%-48s %10.3f ms (JSON library parse alone, baseline)\n", "parse same text",
-                parseMs);
-    bench::report("read / parse alone", readMs / parseMs, "x", kTargetRatio);
+    bench::report("write analysis file, wall", write.wallMs, "ms", kTargetMs);
+    bench::report("write analysis file, processor", write.cpuMs, "ms", kTargetMs);
+    bench::report("read analysis file, wall", read.wallMs, "ms", kTargetMs);
+    bench::report("read analysis file, processor", read.cpuMs, "ms", kTargetMs);
+    std::printf("%-48s %10.3f ms  (baseline)\n", "JSON library parse alone, wall", parse.wallMs);
+    std::printf("%-48s %10.3f ms  (baseline)\n", "JSON library parse alone, processor",
+                parse.cpuMs);
+    bench::report("read / parse alone, wall", read.wallMs / parse.wallMs, "x", kTargetRatio);
+    bench::report("read / parse alone, processor", read.cpuMs / parse.cpuMs, "x", kTargetRatio);
     return 0;
 }

@@ -20,7 +20,8 @@ namespace duvuved {
 // A whole analysis as gathered for saving and as handed back after reading, all positions in
 // canvas space. A member that is none was absent from the file (or is not to be written);
 // loading applies only the members that are present. The writer needs `selectionArea`; for
-// the other members it writes an empty object, list or text, and a rotation of 0, when none.
+// the other members the file must hold it writes, when none, an empty object, list or text, a
+// 15 × 15 grid and a rotation of 0.
 struct AnalysisData
 {
     struct SelectionMetadata

@@ -76,20 +76,27 @@ std::optional<std::string> rewritePathText(QStringView path,
                                            const std::function<QPointF(const QPointF &)> &map,
                                            qsizetype maxVertices)
 {
-    // Every piece starts at a letter: bound their number before cutting the text.
-    qsizetype letters = 0;
-    for (const QChar c : path)
-        letters += c == u'M' || c == u'L' || c == u'Z';
+    std::string text;
+    // Relative and canvas numbers take about as many characters as the numbers they replace.
+    text.reserve(size_t(path.size()) + 16);
+    qsizetype vertices = 0;
+    char number[kNumberTextCapacity];
+    // Pieces are cut here as pathPieces cuts them, without building the list first: every
+    // piece starts at the letter that ends the one before (text before the first letter is a
+    // piece of its own, which starts with no letter and so is dropped).
+    const auto isLetter = [](QChar c) { return c == u'M' || c == u'L' || c == u'Z'; };
+    qsizetype pieces = 0;
     const qsizetype maxPieces = maxVertices > std::numeric_limits<qsizetype>::max() / 2
                                     ? std::numeric_limits<qsizetype>::max()
                                     : maxVertices * 2 + 16;
-    if (letters > maxPieces)
-        return std::nullopt;
-
-    std::string text;
-    qsizetype vertices = 0;
-    char number[kNumberTextCapacity];
-    for (const QStringView piece : pathPieces(path)) {
+    for (qsizetype start = 0; start < path.size();) {
+        qsizetype end = start + 1;
+        while (end < path.size() && !isLetter(path[end]))
+            ++end;
+        const QStringView piece = path.sliced(start, end - start);
+        start = end;
+        if (++pieces > maxPieces)
+            return std::nullopt;
         const QChar letter = piece.front();
         if (letter == u'Z') {
             text.append(" Z");
@@ -103,16 +110,20 @@ std::optional<std::string> rewritePathText(QStringView path,
         if (++vertices > maxVertices)
             return std::nullopt;
         const QPointF mapped = map(*vertex);
-        text.push_back(char(letter.unicode()));
-        text.push_back(' ');
-        text.append(number, writeNumberText(number, mapped.x()));
-        text.push_back(' ');
-        text.append(number, writeNumberText(number, mapped.y()));
+        char *out = number;
+        *out++ = char(letter.unicode());
+        *out++ = ' ';
+        out = writeNumberText(out, mapped.x());
+        text.append(number, out);
+        out = number;
+        *out++ = ' ';
+        out = writeNumberText(out, mapped.y());
+        text.append(number, out);
     }
+    // Only a leading " Z" can leave a blank at an end.
     const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return std::string();
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    text.erase(0, first == std::string::npos ? text.size() : first);
+    return text;
 }
 
 } // namespace duvuved

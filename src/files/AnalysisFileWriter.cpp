@@ -155,6 +155,25 @@ void addRecords(Json &object, const char *key, const std::optional<QList<Record>
     add(object, key, std::move(array));
 }
 
+// Room for the text, so that a large file is not copied again and again as it grows: outlines
+// take about as many characters as in memory, everything else a few hundred per record.
+qsizetype estimatedSize(const AnalysisData &data)
+{
+    qsizetype size = 4096;
+    if (data.categories)
+        size += data.categories->size() * 64;
+    if (data.specimens) {
+        for (const Specimen &specimen : *data.specimens) {
+            size += 640;
+            if (const ShapeCoordinates *shape = specimen.shape())
+                size += shape->path.size() + shape->path.size() / 4;
+            else
+                size += std::get<QList<QPointF>>(specimen.coordinates).size() * 80;
+        }
+    }
+    return size;
+}
+
 bool positive(double value)
 {
     return std::isfinite(value) && value > 0;
@@ -225,8 +244,8 @@ AnalysisWriteResult analysisFileText(const AnalysisData &data, const AnalysisFil
     add(metadata, "displayHeight", image.displayHeight);
     add(file, "imageMetadata", std::move(metadata));
 
-    const std::string out = jsonText(file);
-    result.text = QByteArray(out.data(), qsizetype(out.size()));
+    result.text.reserve(estimatedSize(data));
+    appendJsonText(result.text, file);
     return result;
 }
 

@@ -2,128 +2,149 @@
 
 #include "NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace duvuved {
 
 namespace {
 
-void appendIndent(std::string &out, int levels)
+// The writer serves both std::string and QByteArray through these few operations.
+void put(std::string &out, const char *data, size_t size)
 {
-    out.append(size_t(levels) * 2, ' ');
+    out.append(data, size);
 }
 
-template <typename Integer> void appendInteger(std::string &out, Integer value)
+void put(QByteArray &out, const char *data, size_t size)
+{
+    out.append(data, qsizetype(size));
+}
+
+template <typename Out> void put(Out &out, const char *text)
+{
+    put(out, text, std::char_traits<char>::length(text));
+}
+
+template <typename Out> void appendIndent(Out &out, int levels)
+{
+    static constexpr char spaces[] = "                                ";
+    for (size_t left = size_t(levels) * 2; left > 0;) {
+        const size_t step = std::min(left, sizeof spaces - 1);
+        put(out, spaces, step);
+        left -= step;
+    }
+}
+
+template <typename Out, typename Integer> void appendInteger(Out &out, Integer value)
 {
     char buffer[24];
-    out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+    put(out, buffer, size_t(std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer));
 }
 
-void appendNumber(std::string &out, double value)
+template <typename Out> void appendNumber(Out &out, double value)
 {
     if (!std::isfinite(value)) {
-        out.append("null");
+        put(out, "null");
         return;
     }
     char buffer[kNumberTextCapacity];
-    out.append(buffer, writeNumberText(buffer, value));
+    put(out, buffer, size_t(writeNumberText(buffer, value) - buffer));
 }
 
-} // namespace
-
-void appendJsonString(std::string &out, const std::string &text)
+template <typename Out> void appendString(Out &out, const std::string &text)
 {
     static constexpr char hex[] = "0123456789abcdef";
-    out.push_back('"');
+    put(out, "\"", 1);
     size_t plainStart = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c >= 0x20 && c != '"' && c != '\\')
             continue;
-        out.append(text, plainStart, i - plainStart);
+        put(out, text.data() + plainStart, i - plainStart);
         plainStart = i + 1;
         switch (c) {
         case '"':
-            out.append("\\\"");
+            put(out, "\\\"");
             break;
         case '\\':
-            out.append("\\\\");
+            put(out, "\\\\");
             break;
         case '\b':
-            out.append("\\b");
+            put(out, "\\b");
             break;
         case '\f':
-            out.append("\\f");
+            put(out, "\\f");
             break;
         case '\n':
-            out.append("\\n");
+            put(out, "\\n");
             break;
         case '\r':
-            out.append("\\r");
+            put(out, "\\r");
             break;
         case '\t':
-            out.append("\\t");
+            put(out, "\\t");
             break;
-        default:
-            out.append("\\u00");
-            out.push_back(hex[c >> 4]);
-            out.push_back(hex[c & 0xf]);
+        default: {
+            const char escaped[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 0xf]};
+            put(out, escaped, sizeof escaped);
+        }
         }
     }
-    out.append(text, plainStart, std::string::npos);
-    out.push_back('"');
+    put(out, text.data() + plainStart, text.size() - plainStart);
+    put(out, "\"", 1);
 }
 
-void appendJsonText(std::string &out, const nlohmann::ordered_json &value, int indent)
+template <typename Out> void appendValue(Out &out, const nlohmann::ordered_json &value, int indent)
 {
     using Type = nlohmann::ordered_json::value_t;
     switch (value.type()) {
     case Type::object: {
         if (value.empty()) {
-            out.append("{}");
+            put(out, "{}");
             return;
         }
-        out.append("{\n");
+        put(out, "{\n");
         bool first = true;
         for (const auto &[key, member] : value.items()) {
             if (!first)
-                out.append(",\n");
+                put(out, ",\n");
             first = false;
             appendIndent(out, indent + 1);
-            appendJsonString(out, key);
-            out.append(": ");
-            appendJsonText(out, member, indent + 1);
+            appendString(out, key);
+            put(out, ": ");
+            appendValue(out, member, indent + 1);
         }
-        out.push_back('\n');
+        put(out, "\n", 1);
         appendIndent(out, indent);
-        out.push_back('}');
+        put(out, "}", 1);
         return;
     }
     case Type::array: {
         if (value.empty()) {
-            out.append("[]");
+            put(out, "[]");
             return;
         }
-        out.append("[\n");
+        put(out, "[\n");
         bool first = true;
         for (const auto &element : value) {
             if (!first)
-                out.append(",\n");
+                put(out, ",\n");
             first = false;
             appendIndent(out, indent + 1);
-            appendJsonText(out, element, indent + 1);
+            appendValue(out, element, indent + 1);
         }
-        out.push_back('\n');
+        put(out, "\n", 1);
         appendIndent(out, indent);
-        out.push_back(']');
+        put(out, "]", 1);
         return;
     }
     case Type::string:
-        appendJsonString(out, value.get_ref<const std::string &>());
+        appendString(out, value.get_ref<const std::string &>());
         return;
     case Type::boolean:
-        out.append(value.get<bool>() ? "true" : "false");
+        put(out, value.get<bool>() ? "true" : "false");
         return;
     case Type::number_integer:
         appendInteger(out, value.get<nlohmann::ordered_json::number_integer_t>());
@@ -137,15 +158,37 @@ void appendJsonText(std::string &out, const nlohmann::ordered_json &value, int i
     case Type::null:
     case Type::binary:
     case Type::discarded:
-        out.append("null");
+        put(out, "null");
         return;
     }
+}
+
+} // namespace
+
+void appendJsonString(std::string &out, const std::string &text)
+{
+    appendString(out, text);
+}
+
+void appendJsonString(QByteArray &out, const std::string &text)
+{
+    appendString(out, text);
+}
+
+void appendJsonText(std::string &out, const nlohmann::ordered_json &value, int indent)
+{
+    appendValue(out, value, indent);
+}
+
+void appendJsonText(QByteArray &out, const nlohmann::ordered_json &value, int indent)
+{
+    appendValue(out, value, indent);
 }
 
 std::string jsonText(const nlohmann::ordered_json &value)
 {
     std::string out;
-    appendJsonText(out, value, 0);
+    appendValue(out, value, 0);
     return out;
 }
 

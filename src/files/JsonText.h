@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -15,10 +17,12 @@ namespace duvuved {
 std::string jsonText(const nlohmann::ordered_json &value);
 
 // Appends the text of `value` to `out`, its first line indented by nothing and its further
-// lines by `indent` levels.
+// lines by `indent` levels. Large files are written straight into the caller's buffer.
 void appendJsonText(std::string &out, const nlohmann::ordered_json &value, int indent = 0);
+void appendJsonText(QByteArray &out, const nlohmann::ordered_json &value, int indent = 0);
 
 // Appends `text` as a JSON string literal with its quotes.
 void appendJsonString(std::string &out, const std::string &text);
+void appendJsonString(QByteArray &out, const std::string &text);
 
 } // namespace duvuved

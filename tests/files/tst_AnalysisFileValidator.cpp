@@ -1,5 +1,6 @@
 #include "TestRegistry.h"
 
+#include "app/Messages.h"
 #include "files/AnalysisFileValidator.h"
 
 #include <QTest>
@@ -218,6 +219,57 @@ private slots:
         QFETCH(bool, same);
         QCOMPARE(duvuved::sameImageName(present ? std::optional(inFile) : std::nullopt, loaded),
                  same);
+    }
+
+    // Every message the reader and the validator give exists in both languages, and its
+    // values fill every placeholder.
+    void messagesExistInBothLanguages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("fr") << "fr";
+        QTest::newRow("en") << "en";
+    }
+    void messagesExistInBothLanguages()
+    {
+        QFETCH(QString, language);
+        Messages messages;
+        QVERIFY(messages.load(language));
+        const QVariantMap values{{QStringLiteral("line"), 3},
+                                 {QStringLiteral("column"), 9},
+                                 {QStringLiteral("max"), 200},
+                                 {QStringLiteral("index"), 2},
+                                 {QStringLiteral("member"), "x"}};
+        for (const char *id : {"analysis.read.notJson",
+                               "analysis.read.numberTooLarge",
+                               "analysis.read.tooDeep",
+                               "analysis.read.tooLarge",
+                               "analysis.read.missingSelectionArea",
+                               "analysis.read.specimenCoordinates",
+                               "analysis.read.pathTooLarge",
+                               "analysis.read.scaleLine",
+                               "analysis.read.tooManyEntries",
+                               "analysis.read.unreadable",
+                               "analysis.validation.invalidFileType",
+                               "analysis.validation.missingVersion",
+                               "analysis.validation.newerVersion",
+                               "analysis.validation.unsupportedVersion",
+                               "analysis.validation.missingSelectionArea",
+                               "analysis.validation.missingGridDimensions",
+                               "analysis.validation.corruptedSelectionMetadata",
+                               "analysis.validation.noData",
+                               "analysis.validation.missingCategoryDefinitions",
+                               "analysis.validation.missingCalibration",
+                               "analysis.validation.invalidSpecimens",
+                               "analysis.validation.gridOutOfRange",
+                               "analysis.validation.invalidMember"}) {
+            const QString key = QString::fromLatin1(id);
+            QVERIFY2(messages.contains(key), id);
+            const QString text = messages.text(key, values);
+            QVERIFY2(!text.contains(u'{'), qPrintable(text));
+        }
+        QCOMPARE(messages.text(QStringLiteral("analysis.validation.unsupportedVersion")),
+                 language == u"fr" ? QStringLiteral("La version du fichier n'est plus supportée")
+                                   : QStringLiteral("The file version is not supported anymore"));
     }
 };
 

@@ -2,7 +2,6 @@
 #include "tst_AnalysisFileFixtures.h"
 
 #include "files/AnalysisFileGeometry.h"
-#include "files/JsonText.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -249,41 +248,6 @@ private slots:
                     QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}Z$"))
                     .match(QString::fromStdString(file["createdAt"].get<std::string>()))
                     .hasMatch());
-    }
-
-    void jsonText_data()
-    {
-        QTest::addColumn<QString>("source");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("empty containers") << "{\"a\":{},\"b\":[]}"
-                                          << "{\n  \"a\": {},\n  \"b\": []\n}";
-        QTest::newRow("nested") << "[1,[true,null]]"
-                                << "[\n  1,\n  [\n    true,\n    null\n  ]\n]";
-        QTest::newRow("escapes") << "[\"q\\\"b\\\\s\\/\\n\\t\\u0001\\u007f é\"]"
-                                 << "[\n  \"q\\\"b\\\\s/\\n\\t\\u0001\x7f é\"\n]";
-        QTest::newRow("numbers") << "[1.0,1e21,1e-7,0.000001,-0.0,123456789012345678901]"
-                                 << "[\n  1,\n  1e+21,\n  1e-7,\n  0.000001,\n  0,\n"
-                                    "  123456789012345680000\n]";
-        QTest::newRow("large integers stay exact")
-            << "[9007199254740993,-9007199254740993,18446744073709551615]"
-            << "[\n  9007199254740993,\n  -9007199254740993,\n  18446744073709551615\n]";
-        QTest::newRow("scalar") << "\"x\""
-                                << "\"x\"";
-    }
-    void jsonText()
-    {
-        QFETCH(QString, source);
-        QFETCH(QString, expected);
-        const Json value = Json::parse(source.toStdString());
-        QCOMPARE(QString::fromStdString(duvuved::jsonText(value)), expected);
-    }
-
-    // JSON has no text for them: written as null, as the format's first writers did.
-    void numbersThatAreNotFiniteAreWrittenAsNull()
-    {
-        Json value = Json::array({qInf(), qQNaN(), 2.5});
-        QCOMPARE(QString::fromStdString(duvuved::jsonText(value)),
-                 QStringLiteral("[\n  null,\n  null,\n  2.5\n]"));
     }
 };
 

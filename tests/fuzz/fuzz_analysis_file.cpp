@@ -1,6 +1,7 @@
 // Reads any bytes as an analysis file, validates what was read and writes it again. Reading
 // must end in a record or an error, never in a crash, a hang, an unexpected exception or
-// undefined behaviour; and whatever was read, the text written from it is JSON.
+// undefined behaviour; whatever was read, the text written from it is JSON; and a file whose
+// positions were converted, written again for the same image and surface, reads again.
 #include "files/AnalysisFileReader.h"
 #include "files/AnalysisFileValidator.h"
 #include "files/AnalysisFileWriter.h"
@@ -35,17 +36,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (validation.isValid != validation.errors.isEmpty())
         __builtin_trap();
 
-    AnalysisData written = result.record->data;
+    const AnalysisFileRecord &record = *result.record;
+    AnalysisData written = record.data;
     if (!written.selectionArea)
         written.selectionArea = SelectionArea{};
-    const AnalysisWriteResult output =
-        analysisFileText(written, {QStringLiteral("photo.jpg"), 4000, 3000, 800, 600});
+    AnalysisFileImage image{QStringLiteral("photo.jpg"), 4000, 3000, 800, 600};
+    if (record.converted) {
+        image.naturalWidth = record.imageMetadata->naturalWidth;
+        image.naturalHeight = record.imageMetadata->naturalHeight;
+    }
+    const AnalysisWriteResult output = analysisFileText(written, image);
     if (!output.ok())
         __builtin_trap();
     const JsonReadResult json =
         readJsonText(std::string_view(output.text.constData(), size_t(output.text.size())));
     if (!json.ok() && (json.error->kind == JsonReadError::Kind::Syntax ||
                        json.error->kind == JsonReadError::Kind::NumberOutOfRange))
+        __builtin_trap();
+    if (record.converted && !readAnalysisFile(output.text, 800, 600).ok())
         __builtin_trap();
     return 0;
 }
