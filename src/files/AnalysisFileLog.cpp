@@ -1,0 +1,7 @@
+#include "AnalysisFileLog.h"
+
+namespace duvuved {
+
+Q_LOGGING_CATEGORY(lcAnalysisFile, "duvuved.files")
+
+} // namespace duvuved

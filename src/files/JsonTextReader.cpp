@@ -1,0 +1,192 @@
+#include "JsonTextReader.h"
+
+#include <algorithm>
+#include <memory>
+#include <new>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace duvuved {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Members = Json::object_t::Container;
+
+// Objects this large look their keys up in a hash table; smaller ones by a short scan.
+constexpr size_t kIndexedObjectSize = 16;
+// nlohmann reports a number beyond the double range with this exception id.
+constexpr int kNumberOverflowId = 406;
+
+// Builds the document from the parser's events. The library's own builder checks every key
+// of an order-keeping object against all earlier keys, which takes quadratic time on an object
+// with many members; this one keeps large objects indexed. It also bounds the nesting and the
+// number of values as they come, before any of them is built.
+class DocumentBuilder
+{
+public:
+    DocumentBuilder(Json &root, const JsonReadLimits &limits) : m_root(root), m_limits(limits) {}
+
+    std::optional<JsonReadError> error;
+
+    bool null() { return place(Json(nullptr)) != nullptr; }
+    bool boolean(bool value) { return place(Json(value)) != nullptr; }
+    bool number_integer(Json::number_integer_t value) { return place(Json(value)) != nullptr; }
+    bool number_unsigned(Json::number_unsigned_t value) { return place(Json(value)) != nullptr; }
+    bool number_float(Json::number_float_t value, const std::string &)
+    {
+        return place(Json(value)) != nullptr;
+    }
+    bool string(std::string &value) { return place(Json(std::move(value))) != nullptr; }
+    bool binary(Json::binary_t &) { return fail(JsonReadError::Kind::Syntax, "binary value"); }
+
+    bool start_object(std::size_t) { return open(Json::value_t::object); }
+    bool start_array(std::size_t) { return open(Json::value_t::array); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+
+    bool key(std::string &name)
+    {
+        Frame &top = m_stack.back();
+        auto &members = static_cast<Members &>(top.container->get_ref<Json::object_t &>());
+        if (!top.index && members.size() >= kIndexedObjectSize) {
+            top.index = std::make_unique<std::unordered_map<std::string, size_t>>();
+            for (size_t i = 0; i < members.size(); ++i)
+                top.index->emplace(members[i].first, i);
+        }
+        if (top.index) {
+            const auto [at, added] = top.index->try_emplace(name, members.size());
+            if (!added) {
+                top.pending = &members[at->second].second;
+                return true;
+            }
+        } else {
+            for (auto &member : members) {
+                if (member.first == name) {
+                    top.pending = &member.second;
+                    return true;
+                }
+            }
+        }
+        members.emplace_back(std::move(name), nullptr);
+        top.pending = &members.back().second;
+        return true;
+    }
+
+    bool parse_error(std::size_t position, const std::string &,
+                     const nlohmann::detail::exception &exception)
+    {
+        error =
+            JsonReadError{exception.id == kNumberOverflowId ? JsonReadError::Kind::NumberOutOfRange
+                                                            : JsonReadError::Kind::Syntax,
+                          1, 1, exception.what()};
+        m_errorPosition = position;
+        return false;
+    }
+
+    size_t errorPosition() const { return m_errorPosition; }
+
+private:
+    struct Frame
+    {
+        Json *container = nullptr;
+        Json *pending = nullptr; // in an object: the place of the value of the key just read
+        std::unique_ptr<std::unordered_map<std::string, size_t>> index;
+    };
+
+    bool fail(JsonReadError::Kind kind, const char *detail)
+    {
+        error = JsonReadError{kind, 0, 0, detail};
+        return false;
+    }
+
+    // Stores a finished value where it belongs and returns its place, or null past a bound.
+    Json *place(Json &&value)
+    {
+        if (++m_values > m_limits.maxValues) {
+            fail(JsonReadError::Kind::TooLarge, "too many values");
+            return nullptr;
+        }
+        if (m_stack.empty()) {
+            m_root = std::move(value);
+            return &m_root;
+        }
+        Frame &top = m_stack.back();
+        if (top.container->is_array()) {
+            auto &elements = top.container->get_ref<Json::array_t &>();
+            elements.push_back(std::move(value));
+            return &elements.back();
+        }
+        Json *slot = std::exchange(top.pending, nullptr);
+        *slot = std::move(value);
+        return slot;
+    }
+
+    bool open(Json::value_t type)
+    {
+        if (m_stack.size() >= size_t(std::max(m_limits.maxDepth, 0)))
+            return fail(JsonReadError::Kind::TooDeep, "nested too deeply");
+        Json *container = place(Json(type));
+        if (!container)
+            return false;
+        m_stack.push_back(Frame{container, nullptr, nullptr});
+        return true;
+    }
+
+    bool close()
+    {
+        m_stack.pop_back();
+        return true;
+    }
+
+    Json &m_root;
+    const JsonReadLimits &m_limits;
+    std::vector<Frame> m_stack;
+    size_t m_values = 0;
+    size_t m_errorPosition = 0;
+};
+
+// Line and column (in bytes) of the byte at `offset`.
+void locate(std::string_view text, size_t offset, JsonReadError &error)
+{
+    offset = std::min(offset, text.size());
+    const std::string_view before = text.substr(0, offset);
+    error.line = 1 + size_t(std::count(before.begin(), before.end(), '\n'));
+    const size_t lineStart = before.rfind('\n');
+    error.column = offset - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
+}
+
+} // namespace
+
+JsonReadResult readJsonText(std::string_view text, const JsonReadLimits &limits)
+{
+    JsonReadResult result;
+    if (text.size() > limits.maxBytes) {
+        result.error = JsonReadError{JsonReadError::Kind::TooLarge, 0, 0, "text too large"};
+        return result;
+    }
+    Json document;
+    DocumentBuilder builder(document, limits);
+    bool parsed = false;
+    try {
+        parsed = Json::sax_parse(text.begin(), text.end(), &builder, Json::input_format_t::json,
+                                 true, false);
+    } catch (const std::bad_alloc &) {
+        builder.error = JsonReadError{JsonReadError::Kind::TooLarge, 0, 0, "out of memory"};
+    } catch (const std::exception &exception) {
+        builder.error = JsonReadError{JsonReadError::Kind::Syntax, 0, 0, exception.what()};
+    }
+    if (parsed && !builder.error) {
+        result.value = std::move(document);
+        return result;
+    }
+    result.error =
+        builder.error.value_or(JsonReadError{JsonReadError::Kind::Syntax, 0, 0, "unreadable text"});
+    if (result.error->kind == JsonReadError::Kind::Syntax ||
+        result.error->kind == JsonReadError::Kind::NumberOutOfRange)
+        locate(text, builder.errorPosition() > 0 ? builder.errorPosition() - 1 : 0, *result.error);
+    return result;
+}
+
+} // namespace duvuved

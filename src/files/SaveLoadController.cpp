@@ -1,0 +1,207 @@
+#include "SaveLoadController.h"
+
+#include "AnalysisApplier.h"
+#include "AnalysisFileReader.h"
+#include "AnalysisFileValidator.h"
+#include "AnalysisFileWriter.h"
+#include "AnalysisGatherer.h"
+#include "FileAccess.h"
+#include "ImageMismatchDialog.h"
+#include "RExport.h"
+#include "SaveDialog.h"
+#include "app/Messages.h"
+#include "app/ToastProvider.h"
+#include "app/WorkflowProvider.h"
+#include "app/sidepanel/WorkflowSidePanel.h"
+#include "canvas/ImageProvider.h"
+#include "categories/CategoryProvider.h"
+#include "categories/GridProvider.h"
+#include "specimens/SpecimenProvider.h"
+
+namespace duvuved {
+
+namespace {
+
+const QString kCancelledKey = QStringLiteral("file.open.cancelled");
+
+QString joinedMessages(const Messages &messages, const QList<AnalysisFileMessage> &list)
+{
+    QStringList texts;
+    for (const AnalysisFileMessage &message : list)
+        texts.append(messages.text(message.id, message.values));
+    return texts.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+SaveLoadController::SaveLoadController(WorkflowSidePanel &panel, const SaveLoadHolders &holders,
+                                       FileDialogs &dialogs, QObject *parent)
+    : QObject(parent), m_panel(panel), m_holders(holders),
+      m_files(std::make_unique<FileAccess>(dialogs))
+{
+    m_saveDialog = new SaveDialog(holders.messages, *m_files, holders.toasts, &panel);
+    m_mismatchDialog = new ImageMismatchDialog(holders.messages, &panel);
+
+    connect(&panel, &WorkflowSidePanel::saveRequested, this, &SaveLoadController::openSaveDialog);
+    connect(&panel, &WorkflowSidePanel::loadRequested, this, &SaveLoadController::load);
+    connect(m_saveDialog, &SaveDialog::saveRequested, this, &SaveLoadController::saveSession);
+    connect(m_mismatchDialog, &ImageMismatchDialog::continueRequested, this, [this] {
+        if (std::optional<AnalysisData> pending = std::exchange(m_pending, std::nullopt))
+            apply(*pending);
+    });
+    connect(m_mismatchDialog, &QDialog::rejected, this, [this] { m_pending.reset(); });
+
+    const auto update = [this] { updateCanSave(); };
+    connect(&holders.categories, &CategoryProvider::stationChanged, this, update);
+    connect(&holders.categories, &CategoryProvider::cellCategoriesChanged, this, update);
+    connect(&holders.specimens, &SpecimenProvider::analysisModeChanged, this, update);
+    connect(&holders.specimens, &SpecimenProvider::specimensChanged, this, update);
+    connect(&holders.specimens, &SpecimenProvider::scaleCalibrationChanged, this, update);
+    connect(&holders.messages, &Messages::activeLanguageChanged, this, update);
+    updateCanSave();
+}
+
+SaveLoadController::~SaveLoadController() = default;
+
+SaveState SaveLoadController::saveState() const
+{
+    SaveState state;
+    state.station = m_holders.categories.station();
+    state.mode = m_holders.specimens.analysisMode();
+    state.categorisedCellCount = m_holders.categories.cellCategories().size();
+    state.specimenCount = int(m_holders.specimens.specimens().size());
+    state.isCalibrated = m_holders.specimens.scaleCalibration().isCalibrated;
+    return state;
+}
+
+RExportData SaveLoadController::exportData() const
+{
+    RExportData data;
+    data.station = m_holders.categories.station();
+    const auto &info = m_holders.image.imageInfo();
+    data.imageFilename =
+        info && !info->filename.isEmpty() ? info->filename : RExportData::unknownImage();
+    data.cellCategories = m_holders.categories.cellCategories();
+    data.specimens = m_holders.specimens.specimens();
+    data.gridDimensions = m_holders.grid.grid();
+    return data;
+}
+
+void SaveLoadController::updateCanSave()
+{
+    const QString reason = cannotSaveReasonId(saveState());
+    m_panel.setCanSave(reason.isEmpty(),
+                       reason.isEmpty() ? QString() : m_holders.messages.text(reason));
+}
+
+void SaveLoadController::openSaveDialog()
+{
+    // The button is off while saving is refused; a late click changes nothing.
+    if (!canSave(saveState()))
+        return;
+    const auto &info = m_holders.image.imageInfo();
+    m_saveDialog->openWith(
+        defaultExportBaseName(info ? info->filename : QString(), m_holders.categories.station()),
+        exportData());
+}
+
+bool SaveLoadController::saveSession(const QString &fileName)
+{
+    const auto &info = m_holders.image.imageInfo();
+    if (!info) {
+        failSave(QStringLiteral("no drawing surface"));
+        return false;
+    }
+    const AnalysisData data =
+        gatherAnalysisData(m_holders, fileName, QSizeF(info->width, info->height));
+    const AnalysisFileImage image{info->filename, double(info->naturalWidth),
+                                  double(info->naturalHeight), double(info->width),
+                                  double(info->height)};
+    bool written = false;
+    const QString error = writeAnalysisFile(
+        data, fileName + QStringLiteral(".json"), image,
+        [&](const QByteArray &text, const QString &name) {
+            written = m_files->saveFile(QString::fromUtf8(text), name, FileType::JSON).written;
+        });
+    if (!error.isEmpty() || !written) {
+        failSave(error.isEmpty() ? QStringLiteral("the file could not be written") : error);
+        return false;
+    }
+    m_saveDialog->accept();
+    m_holders.toasts.toast(m_holders.messages.text(QStringLiteral("save.success")),
+                           Severity::Success);
+    return true;
+}
+
+void SaveLoadController::failSave(const QString &diagnostic)
+{
+    qCWarning(lcFiles) << "Save error:" << diagnostic;
+    m_holders.toasts.toast(m_holders.messages.text(QStringLiteral("save.failure")),
+                           Severity::Error);
+}
+
+void SaveLoadController::load()
+{
+    const Messages &messages = m_holders.messages;
+    ToastProvider &toasts = m_holders.toasts;
+    const auto &info = m_holders.image.imageInfo();
+    if (m_holders.workflow.workflowStep() == WorkflowStep::Initial || !info) {
+        toasts.toast(messages.text(QStringLiteral("load.noImage")), Severity::Warning);
+        return;
+    }
+
+    const FileAccess::OpenResult opened = m_files->openJsonFile();
+    if (opened.error) {
+        if (*opened.error != kCancelledKey)
+            toasts.toast(messages.text(QStringLiteral("load.openFailed"),
+                                       {{QStringLiteral("reason"), messages.text(*opened.error)}}),
+                         Severity::Error);
+        return;
+    }
+
+    const AnalysisReadResult read =
+        readAnalysisFile(opened.content.toUtf8(), info->width, info->height);
+    if (!read.ok()) {
+        qCWarning(lcFiles) << "Load error:" << read.diagnostic;
+        const QString reason = read.error && !read.error->id.isEmpty()
+                                   ? messages.text(read.error->id, read.error->values)
+                                   : messages.text(QStringLiteral("load.invalidFormat"));
+        toasts.toast(messages.text(QStringLiteral("load.parseFailed"),
+                                   {{QStringLiteral("message"), reason}}),
+                     Severity::Error);
+        return;
+    }
+
+    const AnalysisFileRecord &record = *read.record;
+    const AnalysisValidation validation = validateAnalysisData(record);
+    if (!validation.isValid) {
+        toasts.toast(messages.text(
+                         QStringLiteral("load.invalid"),
+                         {{QStringLiteral("errors"), joinedMessages(messages, validation.errors)}}),
+                     Severity::Error);
+        return;
+    }
+    if (!validation.warnings.isEmpty())
+        toasts.toast(messages.text(QStringLiteral("load.warnings"),
+                                   {{QStringLiteral("warnings"),
+                                     joinedMessages(messages, validation.warnings)}}),
+                     Severity::Warning);
+
+    // A file that names no image, or an image without a name, is loaded without asking.
+    const QString fileImage = record.imageFilename.value_or(QString());
+    if (!fileImage.isEmpty() && !info->filename.isEmpty() &&
+        !sameImageName(record.imageFilename, info->filename)) {
+        m_pending = record.data;
+        m_mismatchDialog->openWith(fileImage, info->filename);
+        return;
+    }
+    apply(record.data);
+}
+
+void SaveLoadController::apply(const AnalysisData &data)
+{
+    applyAnalysisData(m_holders, data);
+    Q_EMIT analysisLoaded();
+}
+
+} // namespace duvuved
