@@ -9,6 +9,7 @@
 #include "toolbar/MainToolbar.h"
 #include "canvas/AnalysisCanvas.h"
 #include "canvas/ZoomKeys.h"
+#include "files/SaveLoadController.h"
 #include "categories/CategoriesLayerFeed.h"
 #include "sidepanel/WorkflowSidePanel.h"
 #include "widgets/ManagementButton.h"
@@ -21,7 +22,8 @@
 
 namespace duvuved {
 
-MainWindow::MainWindow(AppState &state, QWidget *parent) : QWidget(parent), m_state(state)
+MainWindow::MainWindow(AppState &state, FileDialogs &dialogs, QWidget *parent)
+    : QWidget(parent), m_state(state)
 {
     setObjectName(QStringLiteral("mainWindow"));
     auto *row = new QHBoxLayout(this);
@@ -39,6 +41,12 @@ MainWindow::MainWindow(AppState &state, QWidget *parent) : QWidget(parent), m_st
     installCategorySections(*m_sidePanel, state.messages(), state.image(), state.workflow(),
                             state.selection(), state.grid(), state.categories());
     sideLayout->addWidget(m_sidePanel);
+    m_saveLoad = new SaveLoadController(
+        *m_sidePanel,
+        SaveLoadHolders{state.messages(), state.toasts(), state.workflow(), state.image(),
+                        state.selection(), state.grid(), state.categories(), state.species(),
+                        state.specimens()},
+        dialogs, this);
     row->addWidget(m_sidePanelRegion);
 
     // The middle column never scrolls; its content is clipped at its edges.

@@ -9,19 +9,21 @@ namespace duvuved {
 
 class AnalysisCanvas;
 class AppState;
+class FileDialogs;
 class MainToolbar;
 class ManagementButton;
+class SaveLoadController;
 class Toast;
 class WorkflowSidePanel;
 
 // Lays out the regions of the main window: the side panel at the left, the middle column
 // with the toolbar above the canvas area, and the floating management button. It holds no
-// logic of its own.
+// logic of its own. Files are picked through `dialogs`, which must outlive the window.
 class MainWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit MainWindow(AppState &state, QWidget *parent = nullptr);
+    MainWindow(AppState &state, FileDialogs &dialogs, QWidget *parent = nullptr);
 
     QWidget *sidePanelRegion() const { return m_sidePanelRegion; }
     QWidget *middleColumn() const { return m_middle; }
@@ -32,6 +34,7 @@ public:
     MainToolbar *toolbar() const { return m_toolbar; }
     ManagementButton *managementButton() const { return m_managementButton; }
     Toast *toast() const { return m_toast; }
+    SaveLoadController *saveLoad() const { return m_saveLoad; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -49,6 +52,7 @@ private:
     MainToolbar *m_toolbar = nullptr;
     ManagementButton *m_managementButton = nullptr;
     Toast *m_toast = nullptr;
+    SaveLoadController *m_saveLoad = nullptr;
 };
 
 } // namespace duvuved

@@ -5,6 +5,7 @@
 #include "app/LoadingScreen.h"
 #include "app/MainWindow.h"
 #include "app/Messages.h"
+#include "files/FileDialogsQt.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -32,8 +33,13 @@ void configureApplication(QApplication &app)
     app.setWindowIcon(icon);
 }
 
-HostWindow::HostWindow(QWidget *parent) : QMainWindow(parent), m_messages(new Messages(this))
+HostWindow::HostWindow(QWidget *parent) : HostWindow(nullptr, parent) {}
+
+HostWindow::HostWindow(std::unique_ptr<FileDialogs> dialogs, QWidget *parent)
+    : QMainWindow(parent), m_dialogs(std::move(dialogs)), m_messages(new Messages(this))
 {
+    if (!m_dialogs)
+        m_dialogs = std::make_unique<FileDialogsQt>(this);
     setWindowTitle(QStringLiteral("Duvuved"));
     resize(800, 600);
     setCentralWidget(new LoadingScreen(this));
@@ -64,7 +70,7 @@ bool HostWindow::eventFilter(QObject *watched, QEvent *event)
 void HostWindow::startRunning()
 {
     m_state = std::make_unique<AppState>(*m_messages);
-    m_main = new MainWindow(*m_state, this);
+    m_main = new MainWindow(*m_state, *m_dialogs, this);
     setCentralWidget(m_main);
     m_main->installEventFilter(this);
     m_state->language().applyPersistedLanguage();

@@ -10,18 +10,21 @@ namespace duvuved {
 
 class Messages;
 class AppState;
+class FileDialogs;
 class MainWindow;
 
 // Sets the application's name, version, identifier and icon.
 void configureApplication(QApplication &app);
 
 // The single top-level window: "Loading..." until the French catalog is active, then the
-// main window with every state holder.
+// main window with every state holder. Files are picked through the desktop's dialogs unless
+// other `dialogs` are given.
 class HostWindow : public QMainWindow
 {
     Q_OBJECT
 public:
     explicit HostWindow(QWidget *parent = nullptr);
+    explicit HostWindow(std::unique_ptr<FileDialogs> dialogs, QWidget *parent = nullptr);
     ~HostWindow() override;
 
     AppState *state() const { return m_state.get(); }
@@ -39,6 +42,7 @@ protected:
 private:
     void startRunning();
 
+    std::unique_ptr<FileDialogs> m_dialogs;
     Messages *m_messages = nullptr;
     std::unique_ptr<AppState> m_state;
     MainWindow *m_main = nullptr;
