@@ -1,0 +1,164 @@
+#pragma once
+
+#include "app/AppState.h"
+#include "app/LanguageProvider.h"
+#include "app/MainWindow.h"
+#include "app/WorkflowProvider.h"
+#include "app/WorkflowTypes.h"
+#include "app/sections/CategoriesSection.h"
+#include "app/sections/CategoryButton.h"
+#include "app/sections/GridSettingsSection.h"
+#include "app/sections/ImageStationSection.h"
+#include "app/sections/SelectionAreaSection.h"
+#include "app/sections/TextField.h"
+#include "app/sidepanel/WorkflowSidePanel.h"
+#include "app/widgets/ActionButton.h"
+#include "canvas/AnalysisCanvas.h"
+#include "canvas/ImageProvider.h"
+#include "categories/GridDimensions.h"
+#include "categories/GridProvider.h"
+#include "categories/SelectionProvider.h"
+#include "files/FileDialogsScripted.h"
+#include "host/HostWindow.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace duvuved::test {
+
+// The whole program window as the user starts it, with file dialogs answered from a script,
+// and helpers that act on it with real mouse and key events. Positions on the canvas are given
+// in surface units (photo pixels at zoom 1) and mapped to the widget as the canvas maps them.
+class E2eSession
+{
+public:
+    explicit E2eSession(const QString &language = QStringLiteral("en"))
+    {
+        auto dialogs = std::make_unique<FileDialogsScripted>();
+        m_dialogs = dialogs.get();
+        m_window = std::make_unique<HostWindow>(std::move(dialogs));
+        m_window->resize(1600, 1000);
+        m_window->show();
+        QSignalSpy started(m_window.get(), &HostWindow::started);
+        if (!m_window->state() && !started.wait(5000))
+            return;
+        QApplication::setActiveWindow(m_window.get());
+        if (state().language().currentLocale() != language) {
+            QSignalSpy finished(&state().language(), &LanguageProvider::changeFinished);
+            state().language().changeLanguage(language);
+            finished.wait(5000);
+        }
+        QTest::qWait(20);
+    }
+
+    bool isRunning() const { return m_window && m_window->state(); }
+    HostWindow &window() { return *m_window; }
+    AppState &state() { return *m_window->state(); }
+    MainWindow &main() { return *m_window->mainWindow(); }
+    AnalysisCanvas &canvas() { return *main().canvas(); }
+    FileDialogsScripted &dialogs() { return *m_dialogs; }
+    WorkflowStep step() { return state().workflow().workflowStep(); }
+
+    template <typename T> T *find() { return main().findChild<T *>(); }
+
+    // Loads `path` the way the user does: the Image & Station section's button, whose file
+    // dialog answers `path`.
+    bool loadPhoto(const QString &path)
+    {
+        auto *section = find<ImageStationSection>();
+        if (!section)
+            return false;
+        section->setImageFileChooser([path] { return path; });
+        QTest::mouseClick(section->uploadButton(), Qt::LeftButton);
+        return QTest::qWaitFor([this] { return state().image().hasImage(); }, 10000);
+    }
+
+    QPoint toWidget(QPointF surfacePoint)
+    {
+        return canvas().mapping().mapFromSurface(surfacePoint).toPoint();
+    }
+    void press(QPointF at)
+    {
+        QTest::mousePress(&canvas(), Qt::LeftButton, Qt::NoModifier, toWidget(at));
+    }
+    // A move with the left button held, as the platform sends it during a drag.
+    void moveHeld(QPointF at)
+    {
+        const QPoint local = toWidget(at);
+        QMouseEvent move(QEvent::MouseMove, local, canvas().mapToGlobal(local), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&canvas(), &move);
+    }
+    void release(QPointF at)
+    {
+        QTest::mouseRelease(&canvas(), Qt::LeftButton, Qt::NoModifier, toWidget(at));
+    }
+    void drag(QPointF from, QPointF to, int steps = 6)
+    {
+        press(from);
+        for (int i = 1; i <= steps; ++i)
+            moveHeld(from + (to - from) * (double(i) / steps));
+        release(to);
+    }
+    void click(QPointF at)
+    {
+        press(at);
+        release(at);
+    }
+
+    // Centre of the cell in `column`, `row` (from 0) of the grid over the current selection.
+    QPointF cellCentre(int column, int row)
+    {
+        const SelectionArea area = *state().selection().selection();
+        const GridDimensions grid = state().grid().grid();
+        return {area.x + (column + 0.5) * area.width / grid.cols,
+                area.y + (row + 0.5) * area.height / grid.rows};
+    }
+
+    // Draws the quadrat from `from` to `to`, locks it and confirms the grid as the fields show.
+    bool selectLockAndConfirm(QPointF from, QPointF to)
+    {
+        drag(from, to);
+        auto *selection = find<SelectionAreaSection>();
+        if (!selection || !state().selection().selection())
+            return false;
+        QTest::mouseClick(selection->lockButton(), Qt::LeftButton);
+        auto *grid = find<GridSettingsSection>();
+        if (!grid || !state().selection().isLocked())
+            return false;
+        QTest::mouseClick(grid->confirmButton(), Qt::LeftButton);
+        return step() == WorkflowStep::GridConfigured;
+    }
+
+    // The Categories section's button for the category of `id`.
+    CategoryButton *categoryButton(const QString &id)
+    {
+        if (auto *section = find<CategoriesSection>())
+            for (CategoryButton *button : section->buttons())
+                if (button->category().id == id)
+                    return button;
+        return nullptr;
+    }
+
+private:
+    FileDialogsScripted *m_dialogs = nullptr;
+    std::unique_ptr<HostWindow> m_window;
+};
+
+// A photo with a smooth pattern, so every region of it differs from the others.
+inline QImage patternPhoto(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb((x * 255) / width, (y * 255) / height, 120));
+    return image;
+}
+
+} // namespace duvuved::test
