@@ -85,8 +85,6 @@ MainWindow::MainWindow(AppState &state, FileDialogs &dialogs, QWidget *parent)
     m_toolbar = new MainToolbar(state.messages(), state.image(), state.zoom(), state.grid(),
                                 state.categories(), state.specimens(), state.modeHistory(),
                                 state.gridEvents(), m_toolbarRegion);
-    // The middle column clips its content: the toolbar never forces the window wider.
-    m_toolbar->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_toolbarLayout->addWidget(m_toolbar);
     new UndoKeys(state.modeHistory(), this);
 

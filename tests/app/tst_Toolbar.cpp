@@ -12,6 +12,8 @@
 #include "app/widgets/Chip.h"
 #include "app/widgets/Theme.h"
 #include "app/widgets/ToggleButtonGroup.h"
+#include "canvas/ZoomControls.h"
+#include "canvas/ZoomHelp.h"
 #include "categories/CategoryColors.h"
 
 #include <QHelpEvent>
@@ -372,6 +374,42 @@ private slots:
                 ToolbarFileGroup::kMaxNameWidth);
         QVERIFY(name->width() <= ToolbarFileGroup::kMaxNameWidth);
         QCOMPARE(name->font().weight(), QFont::Medium);
+    }
+
+    // Too narrow for one line, zoom, help, undo and redo move to a second line at the right,
+    // so that no group is squeezed over another; widening brings them back.
+    void narrowBarWrapsWithoutOverlap()
+    {
+        ToolbarFixture f;
+        f.load(QStringLiteral("fr"));
+        const QList<QWidget *> groups{f.toolbar->fileGroup(),    f.toolbar->modeGroup(),
+                                      f.toolbar->counterGroup(), f.toolbar->zoomControls(),
+                                      f.toolbar->zoomHelp(),     f.toolbar->undoRedo()};
+        const auto inBar = [&](QWidget *group) {
+            return QRect(group->mapTo(f.toolbar, QPoint(0, 0)), group->size());
+        };
+        const int oneLineHeight = f.toolbar->height();
+        QVERIFY(!f.toolbar->isWrapped());
+
+        f.window.resize(700, 300);
+        QTRY_VERIFY(f.toolbar->isWrapped());
+        QTRY_VERIFY(f.toolbar->height() > oneLineHeight);
+        for (qsizetype i = 0; i < groups.size(); ++i) {
+            const QRect rect = inBar(groups[i]);
+            QVERIFY2(f.toolbar->barRect().contains(rect), groups[i]->metaObject()->className());
+            QVERIFY(groups[i]->width() >= groups[i]->minimumSizeHint().width());
+            for (qsizetype j = i + 1; j < groups.size(); ++j)
+                QVERIFY2(!rect.intersects(inBar(groups[j])),
+                         groups[j]->metaObject()->className());
+        }
+        QVERIFY(inBar(f.toolbar->zoomControls()).top() >= inBar(f.toolbar->modeGroup()).bottom());
+        QVERIFY(inBar(f.toolbar->undoRedo()).right() >= f.toolbar->barRect().right() - 20);
+
+        f.window.resize(1500, 300);
+        QTRY_VERIFY(!f.toolbar->isWrapped());
+        QTRY_COMPARE(f.toolbar->height(), oneLineHeight);
+        QCOMPARE(inBar(f.toolbar->zoomControls()).center().y(),
+                 inBar(f.toolbar->counterGroup()).center().y());
     }
 };
 
