@@ -5,6 +5,7 @@
 #include "app/widgets/ActionButton.h"
 #include "app/widgets/Badge.h"
 #include "app/widgets/ManagementButton.h"
+#include "app/widgets/ModalDialog.h"
 #include "app/widgets/Section.h"
 #include "app/widgets/Stepper.h"
 #include "app/widgets/ToggleButtonGroup.h"
@@ -186,6 +187,49 @@ private slots:
         button.setEnabled(false);
         QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().center());
         QCOMPARE(clicked.size(), 1);
+    }
+
+    // At its own size a button shows its whole text; only a narrower one cuts it.
+    void buttonTextWholeAtItsSize_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QString>("glyph");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("text") << int(ActionButton::Variant::Text) << QString()
+                              << QStringLiteral("Annuler");
+        QTest::newRow("filled, glyph") << int(ActionButton::Variant::Filled)
+                                       << QStringLiteral("save")
+                                       << QStringLiteral("Enregistrer la session");
+        QTest::newRow("outlined, glyph") << int(ActionButton::Variant::Outlined)
+                                         << QStringLiteral("download")
+                                         << QStringLiteral("Exporter fichiers R");
+        QTest::newRow("long") << int(ActionButton::Variant::Filled) << QStringLiteral("check")
+                              << QStringLiteral("Confirmer les paramètres de grille");
+    }
+
+    void buttonTextWholeAtItsSize()
+    {
+        QFETCH(int, variant);
+        QFETCH(QString, glyph);
+        QFETCH(QString, text);
+        ActionButton button(ActionButton::Variant(variant), Theme::primary, glyph);
+        button.setText(text);
+        button.resize(button.sizeHint());
+        QCOMPARE(button.shownText(), text);
+        button.resize(button.sizeHint().width() - 20, button.sizeHint().height());
+        QVERIFY(button.shownText().endsWith(QChar(0x2026)));
+    }
+
+    // The title keeps its room once the dialog is shown (Qt clears label margins on polish).
+    void dialogTitleKeepsItsMargins()
+    {
+        ModalDialog dialog;
+        dialog.setTitle(QStringLiteral("Enregistrer l'analyse"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QLabel *title = dialog.findChild<QLabel *>();
+        QCOMPARE(title->text(), dialog.title());
+        QCOMPARE(title->contentsMargins(), QMargins(24, 16, 24, 16));
     }
 
     void managementButtonFloatsAtCorner()

@@ -5,6 +5,7 @@
 #include "app/Messages.h"
 #include "app/WorkflowProvider.h"
 #include "app/widgets/ActionButton.h"
+#include "app/widgets/LabelMargins.h"
 #include "app/widgets/Theme.h"
 #include "categories/GridProvider.h"
 
@@ -44,7 +45,7 @@ GridSettingsSection::GridSettingsSection(const Messages &messages, WorkflowProvi
 
     m_caption = new QLabel(this);
     m_caption->setWordWrap(true);
-    m_caption->setContentsMargins(0, 8, 0, 0);
+    setLabelMargins(m_caption, QMargins(0, 8, 0, 0));
     QFont f = m_caption->font();
     f.setPixelSize(14);
     m_caption->setFont(f);

@@ -1,5 +1,6 @@
 #include "TextField.h"
 
+#include "app/widgets/LabelMargins.h"
 #include "app/widgets/Theme.h"
 
 #include <QEvent>
@@ -27,7 +28,7 @@ TextField::TextField(QWidget *parent) : QWidget(parent)
     m_help = new QLabel(this);
     m_help->setFont(small);
     m_help->setWordWrap(true);
-    m_help->setContentsMargins(4, 0, 4, 0);
+    setLabelMargins(m_help, QMargins(4, 0, 4, 0));
     m_help->hide();
     column->addWidget(m_label);
     column->addWidget(m_edit);

@@ -2,6 +2,7 @@
 
 #include "app/Messages.h"
 #include "app/widgets/ActionButton.h"
+#include "app/widgets/LabelMargins.h"
 #include "app/widgets/Theme.h"
 
 #include <QEvent>
@@ -49,7 +50,7 @@ PanelFooter::PanelFooter(const Messages &messages, QWidget *parent)
     m_reason->setFont(small);
     p.setColor(QPalette::WindowText, Theme::error);
     m_reason->setPalette(p);
-    m_reason->setContentsMargins(0, 8, 0, 0);
+    setLabelMargins(m_reason, QMargins(0, 8, 0, 0));
     m_reason->hide();
     column->addWidget(m_reason);
 

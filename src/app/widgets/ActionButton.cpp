@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <cmath>
+
 namespace duvuved {
 
 namespace {
@@ -150,7 +152,7 @@ QSize ActionButton::sizeHint() const
         return {side, side};
     }
     const QFontMetrics fm(font());
-    int width = fm.horizontalAdvance(text());
+    int width = textWidth();
     int height = qMax(fm.height(), 24);
     if (!m_glyph.isEmpty()) {
         width += iconSize() + 8;
@@ -158,6 +160,21 @@ QSize ActionButton::sizeHint() const
     }
     // Room for the shadow: shapeRect() leaves 1.5 px at the sides and 3 px in height.
     return {width + pad.left() + pad.right() + 3, height + pad.top() + pad.bottom() + 3};
+}
+
+int ActionButton::textWidth() const
+{
+    // Glyphs are placed at fractions of a pixel: the whole pixels that hold the text.
+    return int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text())));
+}
+
+QString ActionButton::shownText() const
+{
+    const int glyph = m_glyph.isEmpty() ? 0 : iconSize() + 8;
+    const int room = shapeRect().toRect().marginsRemoved(padding()).width() - glyph;
+    // Cut only when the button was given less room than its text needs.
+    return room >= textWidth() ? text()
+                               : QFontMetrics(font()).elidedText(text(), Qt::ElideRight, room);
 }
 
 QSize ActionButton::minimumSizeHint() const
@@ -259,8 +276,8 @@ void ActionButton::paintEvent(QPaintEvent *)
         return;
     }
     const QFontMetrics fm(font());
-    const int textWidth = fm.horizontalAdvance(text());
-    const int contentWidth = textWidth + (m_glyph.isEmpty() ? 0 : icon + 8);
+    const int wanted = textWidth();
+    const int contentWidth = wanted + (m_glyph.isEmpty() ? 0 : icon + 8);
     const QRect inner = shape.toRect().marginsRemoved(padding());
     int x = inner.left() + qMax(0, (inner.width() - contentWidth) / 2);
     if (!m_glyph.isEmpty()) {
@@ -271,8 +288,7 @@ void ActionButton::paintEvent(QPaintEvent *)
     painter.setPen(fg);
     painter.setFont(font());
     const QRect textRect(x, inner.top(), inner.right() - x + 1, inner.height());
-    painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
-                     fm.elidedText(text(), Qt::ElideRight, textRect.width()));
+    painter.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, shownText());
 }
 
 } // namespace duvuved

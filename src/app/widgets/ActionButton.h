@@ -45,6 +45,8 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The text as drawn: whole, or cut with an ellipsis when the button is too narrow for it.
+    QString shownText() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -53,6 +55,7 @@ protected:
     bool hitButton(const QPoint &pos) const override;
 
 private:
+    int textWidth() const;
     QColor currentTextColor() const;
     int iconSize() const;
     QMargins padding() const;

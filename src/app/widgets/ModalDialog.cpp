@@ -1,5 +1,7 @@
 #include "ModalDialog.h"
 
+#include "LabelMargins.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -22,7 +24,7 @@ ModalDialog::ModalDialog(QWidget *parent) : QDialog(parent)
     f.setPixelSize(20);
     f.setWeight(QFont::Medium);
     m_title->setFont(f);
-    m_title->setContentsMargins(24, 16, 24, 16);
+    setLabelMargins(m_title, QMargins(24, 16, 24, 16));
     m_title->setWordWrap(true);
     m_title->hide();
     column->addWidget(m_title);
