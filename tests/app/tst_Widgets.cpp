@@ -131,6 +131,28 @@ private slots:
         QCOMPARE(seen, states);
     }
 
+    // In a narrow panel, long French words are set smaller so they stay within their step;
+    // short labels keep the normal size.
+    void stepperLabelsFitTheirSteps()
+    {
+        Stepper stepper;
+        const QStringList labels{QStringLiteral("Charger l'image"),
+                                 QStringLiteral("Sélectionner la zone"),
+                                 QStringLiteral("Verrouiller la zone"),
+                                 QStringLiteral("Configurer la grille"),
+                                 QStringLiteral("Catégoriser"),
+                                 QStringLiteral("Enregistrer les résultats")};
+        stepper.setLabels(labels);
+        const int width = 380;
+        const int step = width / int(labels.size());
+        for (int i = 0; i < labels.size(); ++i) {
+            const QFontMetrics fm(stepper.labelFontFor(i, width));
+            for (const QString &word : labels[i].split(QLatin1Char(' ')))
+                QVERIFY2(fm.horizontalAdvance(word) < step, qPrintable(word));
+        }
+        QCOMPARE(stepper.labelFontFor(0, 2000).pixelSize(), 12);
+    }
+
     void badgeFollowsItsTarget()
     {
         QWidget window;

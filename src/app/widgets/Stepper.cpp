@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace duvuved {
 
 namespace {
@@ -67,6 +69,25 @@ QFont Stepper::labelFont() const
     return f;
 }
 
+QFont Stepper::labelFontFor(int index, int width) const
+{
+    // A label whose longest word is wider than its step is set smaller, down to 9 px, so that
+    // its words do not run into the neighbouring labels.
+    QFont f = labelFont();
+    const int room = labelRect(index, width).width();
+    const QStringList words = m_labels[index].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (int size = f.pixelSize(); size > 9; --size) {
+        const QFontMetrics fm(f);
+        const bool fits = std::all_of(words.begin(), words.end(), [&](const QString &word) {
+            return fm.horizontalAdvance(word) <= room;
+        });
+        if (fits)
+            break;
+        f.setPixelSize(size - 1);
+    }
+    return f;
+}
+
 QRect Stepper::labelRect(int index, int width) const
 {
     const int n = int(m_labels.size());
@@ -80,7 +101,7 @@ int Stepper::heightForWidth(int width) const
 {
     int labelHeight = 0;
     for (int i = 0; i < m_labels.size(); ++i) {
-        const QFontMetrics fm(labelFont());
+        const QFontMetrics fm(labelFontFor(i, width));
         const QRect r = labelRect(i, width);
         labelHeight =
             qMax(labelHeight, fm.boundingRect(QRect(0, 0, r.width(), 1000),
@@ -142,9 +163,9 @@ void Stepper::paintEvent(QPaintEvent *)
             painter.setFont(numberFont);
             painter.drawText(marker, Qt::AlignCenter, QString::number(i + 1));
         }
-        painter.setFont(labelFont());
+        painter.setFont(labelFontFor(i, w));
         painter.setPen(state == StepState::Pending ? Theme::textSecondary : Theme::textPrimary);
-        // A word longer than its step may reach into the neighbours' padding.
+        // A word longer than its step even at the smallest size may reach into the padding.
         painter.drawText(labelRect(i, w),
                          Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip,
                          m_labels[i]);

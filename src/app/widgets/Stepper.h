@@ -30,6 +30,8 @@ public:
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The font label `index` is drawn with when the stepper is `width` wide.
+    QFont labelFontFor(int index, int width) const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
