@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QImage>
+#include <QImageWriter>
+#include <QRandomGenerator>
 #include <QString>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -29,6 +33,30 @@ inline void report(const char *name, double value, const char *unit, double targ
 {
     std::printf("%-48s %10.3f %-3s target <= %-8g %s\n", name, value, unit, target,
                 value <= target ? "OK" : "MISSED");
+}
+
+// Writes a 6000 × 4000 JPEG into `dir` and returns its path: something photo-like for the JPEG
+// coder, with smooth light, mottled patches and fine grain.
+inline QString writeBenchPhoto(const QString &dir)
+{
+    QImage photo(6000, 4000, QImage::Format_RGB32);
+    QRandomGenerator random(12);
+    for (int y = 0; y < photo.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(photo.scanLine(y));
+        for (int x = 0; x < photo.width(); ++x) {
+            const int patch = int(64 * std::sin(x / 97.0) * std::cos(y / 61.0));
+            const int grain = int(random.bounded(24)) - 12;
+            line[x] = qRgb(std::clamp(90 + x / 100 + patch + grain, 0, 255),
+                           std::clamp(120 + y / 80 - patch / 2 + grain, 0, 255),
+                           std::clamp(100 + patch / 3 + grain, 0, 255));
+        }
+    }
+    const QString path = dir + QStringLiteral("/station.jpg");
+    QImageWriter writer(path, "jpeg");
+    writer.setQuality(90);
+    if (!writer.write(photo))
+        qFatal("cannot write the benchmark photo");
+    return path;
 }
 
 } // namespace duvuved::bench

@@ -41,30 +41,6 @@ double residentMb()
     return -1;
 }
 
-// Something photo-like for the JPEG coder: smooth light, mottled patches and fine grain.
-QString writePhoto(const QString &dir)
-{
-    QImage photo(6000, 4000, QImage::Format_RGB32);
-    QRandomGenerator random(12);
-    for (int y = 0; y < photo.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(photo.scanLine(y));
-        for (int x = 0; x < photo.width(); ++x) {
-            const int patch = int(64 * std::sin(x / 97.0) * std::cos(y / 61.0));
-            const int grain = int(random.bounded(24)) - 12;
-            const int r = std::clamp(90 + x / 100 + patch + grain, 0, 255);
-            const int g = std::clamp(120 + y / 80 - patch / 2 + grain, 0, 255);
-            const int b = std::clamp(100 + patch / 3 + grain, 0, 255);
-            line[x] = qRgb(r, g, b);
-        }
-    }
-    const QString path = dir + QStringLiteral("/station.jpg");
-    QImageWriter writer(path, "jpeg");
-    writer.setQuality(90);
-    if (!writer.write(photo))
-        qFatal("cannot write the benchmark photo");
-    return path;
-}
-
 // An overlay like a grid over a selection: a rectangle and 15 × 15 cells.
 class GridLikeLayer : public BaseLayer
 {
@@ -102,7 +78,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QTemporaryDir dir;
     std::printf("Generating a 6000 x 4000 JPEG photo...\n");
-    const QString path = writePhoto(dir.path());
+    const QString path = bench::writeBenchPhoto(dir.path());
     std::printf("photo file: %.1f MB\n", QFileInfo(path).size() / 1e6);
 
     Messages messages;

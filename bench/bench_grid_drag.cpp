@@ -37,29 +37,6 @@ using duvuved::bench::report;
 
 namespace {
 
-// Something photo-like for the JPEG coder: smooth light, mottled patches and fine grain.
-QString writePhoto(const QString &dir)
-{
-    QImage photo(6000, 4000, QImage::Format_RGB32);
-    QRandomGenerator random(12);
-    for (int y = 0; y < photo.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(photo.scanLine(y));
-        for (int x = 0; x < photo.width(); ++x) {
-            const int patch = int(64 * std::sin(x / 97.0) * std::cos(y / 61.0));
-            const int grain = int(random.bounded(24)) - 12;
-            line[x] = qRgb(std::clamp(90 + x / 100 + patch + grain, 0, 255),
-                           std::clamp(120 + y / 80 - patch / 2 + grain, 0, 255),
-                           std::clamp(100 + patch / 3 + grain, 0, 255));
-        }
-    }
-    const QString path = dir + QStringLiteral("/station.jpg");
-    QImageWriter writer(path, "jpeg");
-    writer.setQuality(90);
-    if (!writer.write(photo))
-        qFatal("cannot write the benchmark photo");
-    return path;
-}
-
 double processCpuMs()
 {
     timespec now{};
@@ -122,7 +99,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QTemporaryDir dir;
     std::printf("Generating a 6000 x 4000 JPEG photo...\n");
-    const QString photoPath = writePhoto(dir.path());
+    const QString photoPath = bench::writeBenchPhoto(dir.path());
 
     Messages messages;
     messages.load(QStringLiteral("en"));

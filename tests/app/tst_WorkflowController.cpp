@@ -8,19 +8,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-// The project's own toString() of the enumerations answers QString, which Qt Test's printing
-// would pick up by argument lookup; compare steps here with their text forms instead.
-namespace QTest {
-template <>
-inline bool qCompare(const duvuved::WorkflowStep &a, const duvuved::WorkflowStep &b,
-                     const char *actual, const char *expected, const char *file, int line)
-{
-    return compare_helper(
-        a == b, "Compared values are not the same",
-        [&a] { return qstrdup(qPrintable(duvuved::toString(a))); },
-        [&b] { return qstrdup(qPrintable(duvuved::toString(b))); }, actual, expected, file, line);
-}
-} // namespace QTest
+#include "CompareByText.h" // after the headers whose enumerations it prints
+
+DUVUVED_COMPARE_BY_TEXT(duvuved::WorkflowStep)
 
 using namespace duvuved;
 

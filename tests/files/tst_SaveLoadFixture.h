@@ -30,33 +30,12 @@
 
 #include <memory>
 
-// The program's own toString() of its enumerations answers QString, which Qt Test's printing
-// would pick up by argument lookup; compare them here with their text forms instead.
+#include "CompareByText.h" // after the headers whose enumerations it prints
+
+DUVUVED_COMPARE_BY_TEXT(duvuved::WorkflowStep)
+DUVUVED_COMPARE_BY_TEXT(duvuved::Severity)
+
 namespace QTest {
-
-template <typename Enum>
-bool compareByText(const Enum &a, const Enum &b, const char *actual, const char *expected,
-                   const char *file, int line)
-{
-    return compare_helper(
-        a == b, "Compared values are not the same",
-        [&a] { return qstrdup(qPrintable(duvuved::toString(a))); },
-        [&b] { return qstrdup(qPrintable(duvuved::toString(b))); }, actual, expected, file, line);
-}
-
-template <>
-inline bool qCompare(const duvuved::WorkflowStep &a, const duvuved::WorkflowStep &b,
-                     const char *actual, const char *expected, const char *file, int line)
-{
-    return compareByText(a, b, actual, expected, file, line);
-}
-
-template <>
-inline bool qCompare(const duvuved::Severity &a, const duvuved::Severity &b, const char *actual,
-                     const char *expected, const char *file, int line)
-{
-    return compareByText(a, b, actual, expected, file, line);
-}
 
 template <> inline char *toString(const duvuved::GridDimensions &grid)
 {

@@ -14,40 +14,13 @@
 
 #include <optional>
 
-// The project's own toString() of the enumerations answers QString, which Qt Test's printing
-// would pick up by argument lookup; enumerations are compared here with their text forms.
+#include "CompareByText.h" // after the headers whose enumerations it prints
+
+DUVUVED_COMPARE_BY_TEXT(duvuved::AnalysisMode)
+DUVUVED_COMPARE_BY_TEXT(duvuved::DrawingTool)
+DUVUVED_COMPARE_BY_TEXT(duvuved::SpecimenType)
+
 namespace QTest {
-
-template <typename Enum>
-inline bool compareByText(const Enum &a, const Enum &b, const char *actual, const char *expected,
-                          const char *file, int line)
-{
-    return compare_helper(
-        a == b, "Compared values are not the same",
-        [&a] { return qstrdup(qPrintable(duvuved::toString(a))); },
-        [&b] { return qstrdup(qPrintable(duvuved::toString(b))); }, actual, expected, file, line);
-}
-
-template <>
-inline bool qCompare(const duvuved::AnalysisMode &a, const duvuved::AnalysisMode &b,
-                     const char *actual, const char *expected, const char *file, int line)
-{
-    return compareByText(a, b, actual, expected, file, line);
-}
-
-template <>
-inline bool qCompare(const duvuved::DrawingTool &a, const duvuved::DrawingTool &b,
-                     const char *actual, const char *expected, const char *file, int line)
-{
-    return compareByText(a, b, actual, expected, file, line);
-}
-
-template <>
-inline bool qCompare(const duvuved::SpecimenType &a, const duvuved::SpecimenType &b,
-                     const char *actual, const char *expected, const char *file, int line)
-{
-    return compareByText(a, b, actual, expected, file, line);
-}
 
 template <> inline char *toString(const duvuved::Specimen &s)
 {
