@@ -5,6 +5,7 @@
 #include "app/LoadingScreen.h"
 #include "app/MainWindow.h"
 #include "app/Messages.h"
+#include "app/QtTranslations.h"
 #include "files/FileDialogsQt.h"
 
 #include <QApplication>
@@ -44,6 +45,7 @@ HostWindow::HostWindow(std::unique_ptr<FileDialogs> dialogs, QWidget *parent)
     resize(800, 600);
     setCentralWidget(new LoadingScreen(this));
     connect(m_messages, &Messages::activeLanguageChanged, this, &HostWindow::catalogActivated);
+    new QtTranslations(*m_messages, this);
     // The French catalog loads once the loading screen is on screen.
     QTimer::singleShot(0, this, [this] {
         if (m_messages->load(QStringLiteral("fr")))
