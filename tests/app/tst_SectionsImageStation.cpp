@@ -2,12 +2,14 @@
 
 #include "app/Messages.h"
 #include "app/WorkflowProvider.h"
+#include "app/sections/ImageFileChooser.h"
 #include "app/sections/ImageStationSection.h"
 #include "app/sections/TextField.h"
 #include "app/widgets/ActionButton.h"
 #include "canvas/ImageProvider.h"
 #include "categories/CategoryProvider.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -199,6 +201,18 @@ private slots:
         f.workflow.setWorkflowStep(WorkflowStep::ImageLoaded);
         QCOMPARE(f.upload()->text(), QStringLiteral("Replace Image"));
         QCOMPARE(f.help(), QStringLiteral("Station identifier is required for saving"));
+    }
+
+    // The photo chooser opens in a folder that exists, never in a missing one.
+    void chooserStartsInAnExistingFolder()
+    {
+        QTemporaryDir dir;
+        QCOMPARE(imageChooserStartFolder(dir.path()), dir.path());
+        const QString gone = dir.filePath(QStringLiteral("gone"));
+        const QString start = imageChooserStartFolder(gone);
+        QVERIFY(start != gone);
+        QVERIFY(QFileInfo(start).isDir());
+        QVERIFY(QFileInfo(imageChooserStartFolder({})).isDir());
     }
 };
 

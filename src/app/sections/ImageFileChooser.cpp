@@ -2,6 +2,7 @@
 
 #include "app/Messages.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
@@ -29,14 +30,20 @@ QStringList imageFilePatterns()
     return patterns;
 }
 
+QString imageChooserStartFolder(const QString &lastFolder)
+{
+    // A folder that does not exist would show up as a file name in the dialog.
+    if (!lastFolder.isEmpty() && QFileInfo(lastFolder).isDir())
+        return lastFolder;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+}
+
 ImageFileChooser dialogImageFileChooser(QWidget *parent, const Messages &messages)
 {
     auto lastFolder = std::make_shared<QString>();
     return [parent = QPointer<QWidget>(parent), &messages, lastFolder]() -> QString {
-        const QString start =
-            !lastFolder->isEmpty()
-                ? *lastFolder
-                : QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        const QString start = imageChooserStartFolder(*lastFolder);
         const QString filter = messages.text(QStringLiteral("section.image.chooser.filter")) +
                                QStringLiteral(" (") + imageFilePatterns().join(QLatin1Char(' ')) +
                                QLatin1Char(')');

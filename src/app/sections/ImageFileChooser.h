@@ -18,6 +18,10 @@ using ImageFileChooser = std::function<QString()>;
 // GIF), in lower and upper case, since cameras often write upper-case extensions.
 QStringList imageFilePatterns();
 
+// Where the chooser opens: `lastFolder` while it exists, else the user's pictures folder,
+// else the home folder.
+QString imageChooserStartFolder(const QString &lastFolder);
+
 // A chooser that opens the system's file dialog over `parent`, limited to image files. It starts
 // in the folder of the last photograph chosen through it, else in the user's pictures folder.
 ImageFileChooser dialogImageFileChooser(QWidget *parent, const Messages &messages);
