@@ -207,11 +207,15 @@ int main(int argc, char **argv)
     });
     const int photoRenders = photo->cacheRenders() - photoRendersBefore;
 
-    // A fast pointer: one event takes the block from a corner cell to the whole grid.
+    // A fast pointer: one event takes the block from a corner cell to the whole grid, the next
+    // back to the corner, 40 times over; every one of them repaints the whole grid.
     press(cellCentre(49, 49));
     canvas.repaint();
-    const Cost jump = timedFrame(cellCentre(0, 0));
-    release(cellCentre(0, 0));
+    std::vector<Cost> jumps;
+    for (int i = 0; i < 40; ++i)
+        jumps.push_back(timedFrame(cellCentre(i % 2 == 0 ? 0 : 49, i % 2 == 0 ? 0 : 49)));
+    const Timings jump = summarise(jumps);
+    release(cellCentre(49, 49));
 
     std::printf("\nsurface %d x %d, %zu drag frames, grid painted in full %d times during the drag,"
                 " photo pixels re-made %d times\n",
@@ -230,7 +234,8 @@ int main(int argc, char **argv)
     };
     std::printf("    frames over 3 ms: %td by processor time, %td by the wall clock, of %zu\n",
                 over(&Cost::cpu), over(&Cost::wall), frames.size());
-    reportCost("one event: a corner cell to the whole grid", jump, photoOnly, 3.0);
+    reportCost("one event, corner cell <-> whole grid, median", jump.median, photoOnly, 3.0);
+    reportCost("one event, corner cell <-> whole grid, worst", jump.worst, photoOnly, 3.0);
     std::printf("release (writes the cells, one undo step): %.3f ms processor, %.3f ms wall\n",
                 released.cpu, released.wall);
     return 0;
