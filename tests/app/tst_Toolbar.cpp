@@ -410,6 +410,19 @@ private slots:
         QTRY_COMPARE(f.toolbar->height(), oneLineHeight);
         QCOMPARE(inBar(f.toolbar->zoomControls()).center().y(),
                  inBar(f.toolbar->counterGroup()).center().y());
+
+        // Just wide enough for one line; the Fill button showing up needs more room.
+        int width = 1500;
+        while (!f.toolbar->isWrapped() && width > 400) {
+            width -= 4;
+            f.window.resize(width, 300);
+            QCoreApplication::processEvents();
+        }
+        f.window.resize(width + 4, 300);
+        QTRY_VERIFY(!f.toolbar->isWrapped());
+        f.categories.setCategory(sediment());
+        QTRY_VERIFY(f.toolbar->isWrapped());
+        QTRY_VERIFY(!inBar(f.toolbar->counterGroup()).intersects(inBar(f.toolbar->zoomControls())));
     }
 };
 

@@ -115,12 +115,13 @@ void MainToolbar::resizeEvent(QResizeEvent *event)
     arrangeRows();
 }
 
-void MainToolbar::changeEvent(QEvent *event)
+bool MainToolbar::event(QEvent *event)
 {
-    QWidget::changeEvent(event);
-    // Texts of another language take another width.
-    if (event->type() == QEvent::LanguageChange)
-        QMetaObject::invokeMethod(this, &MainToolbar::arrangeRows, Qt::QueuedConnection);
+    // A group that changed its size (the Fill button shown, texts of another language) asks
+    // for a new layout: decide the lines first.
+    if (event->type() == QEvent::LayoutRequest)
+        arrangeRows();
+    return QWidget::event(event);
 }
 
 QRect MainToolbar::barRect() const
