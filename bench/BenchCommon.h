@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QImageWriter>
 #include <QRandomGenerator>
@@ -33,6 +35,18 @@ inline void report(const char *name, double value, const char *unit, double targ
 {
     std::printf("%-48s %10.3f %-3s target <= %-8g %s\n", name, value, unit, target,
                 value <= target ? "OK" : "MISSED");
+}
+
+// Resident memory of this process in MB, from the kernel's own count; -1 when unknown.
+inline double residentMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return -1;
 }
 
 // Writes a 6000 × 4000 JPEG into `dir` and returns its path: something photo-like for the JPEG

@@ -29,18 +29,6 @@ using duvuved::bench::report;
 
 namespace {
 
-// Resident memory of this process in MB, from the kernel's own count.
-double residentMb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return -1;
-}
-
 // An overlay like a grid over a selection: a rectangle and 15 × 15 cells.
 class GridLikeLayer : public BaseLayer
 {
@@ -101,7 +89,7 @@ int main(int argc, char **argv)
     });
     canvas.layerSystem().rebuildLayers();
     canvas.repaint();
-    const double rssBefore = residentMb();
+    const double rssBefore = bench::residentMb();
 
     // Baseline: the decoder alone, from the file.
     qint64 decodedBytes = 0;
@@ -128,7 +116,7 @@ int main(int argc, char **argv)
     }
     std::sort(loads.begin(), loads.end());
     const double loadMs = loads[1];
-    const double rssAfter = residentMb();
+    const double rssAfter = bench::residentMb();
 
     // (b) Frames in which only an overlay changes; baseline: drawing the cached pixels alone.
     QImage cached(canvas.size(), QImage::Format_RGB32);

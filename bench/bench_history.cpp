@@ -18,22 +18,6 @@
 
 using namespace duvuved;
 
-namespace {
-
-// Resident memory of this process in MB, from /proc/self/status.
-double residentMb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return -1;
-}
-
-} // namespace
-
 int main()
 {
     const int steps = 10000;
@@ -47,7 +31,7 @@ int main()
     provider.setCategory(categories.last());
     provider.fillRemainingCells(grid);
 
-    const double before = residentMb();
+    const double before = bench::residentMb();
     if (before < 0) {
         std::fprintf(stderr, "resident memory cannot be read from /proc/self/status\n");
         return 1;
@@ -66,7 +50,7 @@ int main()
         history.endBatchUpdate();
     }
     const double elapsedMs = double(timer.nsecsElapsed()) / 1e6;
-    const double historyMb = residentMb() - before;
+    const double historyMb = bench::residentMb() - before;
     if (history.entries().size() != steps + 2) {
         std::fprintf(stderr, "expected %d history entries, found %lld\n", steps + 2,
                      qlonglong(history.entries().size()));
@@ -79,12 +63,12 @@ int main()
         [&plain](int cell, const Category &category) { plain.insert(cell, category); });
     const int copies = 300;
     std::list<QMap<int, Category>> deepCopies;
-    const double beforeCopies = residentMb();
+    const double beforeCopies = bench::residentMb();
     for (int i = 0; i < copies; ++i) {
         deepCopies.push_back(plain);
         deepCopies.back().insert(1 + i % plain.size(), categories[i % categories.size()]);
     }
-    const double snapshotMb = (residentMb() - beforeCopies) / copies;
+    const double snapshotMb = (bench::residentMb() - beforeCopies) / copies;
     const double baselineMb = snapshotMb * steps;
 
     std::printf("%d steps on a %d x %d grid, recorded in %.1f ms\n", steps, grid.rows, grid.cols,

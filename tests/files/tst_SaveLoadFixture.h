@@ -262,7 +262,7 @@ inline QJsonObject storedFauna(const QString &groupId, const QString &group,
                                const QString &groupColor = QStringLiteral("#ff0000"))
 {
     return {
-        {"id", QStringLiteral("spec-%1-%2").arg(groupId, speciesName)},
+        {"id", QStringLiteral("specimen-%1-%2").arg(groupId, speciesName)},
         {"type", "fauna"},
         {"coordinates", QJsonObject{{"type", "point"}, {"points", QJsonArray{point(0.5, 0.5)}}}},
         {"speciesName", speciesName},
