@@ -3,7 +3,7 @@
 // the loaded photo costs.
 #include "BenchCommon.h"
 
-#include "app/Messages.h"
+#include "base/Messages.h"
 #include "canvas/AnalysisCanvas.h"
 #include "canvas/BaseLayer.h"
 #include "canvas/ImageProvider.h"

@@ -5,7 +5,7 @@
 // machine the wall clock also counts the time spent waiting for a processor.
 #include "BenchCommon.h"
 
-#include "app/Messages.h"
+#include "base/Messages.h"
 #include "canvas/AnalysisCanvas.h"
 #include "canvas/ImageLayer.h"
 #include "canvas/ImageProvider.h"

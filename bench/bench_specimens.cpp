@@ -5,8 +5,8 @@
 //     against calling calculateShapeArea for each of them alone.
 #include "BenchCommon.h"
 
-#include "app/LanguageProvider.h"
-#include "app/Messages.h"
+#include "base/LanguageProvider.h"
+#include "base/Messages.h"
 #include "species/SpeciesProvider.h"
 #include "specimens/SpecimenProvider.h"
 #include "specimens/geometry/ShapeArea.h"

@@ -1,8 +1,8 @@
 #include "CanvasFeed.h"
 
 #include "AppState.h"
-#include "WorkflowController.h"
-#include "WorkflowProvider.h"
+#include "base/WorkflowController.h"
+#include "base/WorkflowProvider.h"
 #include "canvas/AnalysisCanvas.h"
 #include "canvas/RotationControl.h"
 #include "categories/SelectionProvider.h"

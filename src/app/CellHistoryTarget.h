@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HistoryTarget.h"
+#include "base/HistoryTarget.h"
 
 namespace duvuved {
 

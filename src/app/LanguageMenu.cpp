@@ -1,9 +1,9 @@
 #include "LanguageMenu.h"
 
-#include "LanguageProvider.h"
-#include "Messages.h"
-#include "widgets/Icons.h"
-#include "widgets/Theme.h"
+#include "base/LanguageProvider.h"
+#include "base/Messages.h"
+#include "base/widgets/Icons.h"
+#include "base/widgets/Theme.h"
 
 #include <QActionGroup>
 #include <QEvent>

@@ -4,6 +4,7 @@
 #include "CanvasFeed.h"
 #include "LanguageMenu.h"
 #include "ModeHistory.h"
+#include "SaveLoadWiring.h"
 #include "UndoKeys.h"
 #include "sections/InstallCategorySections.h"
 #include "toolbar/MainToolbar.h"
@@ -12,8 +13,8 @@
 #include "files/SaveLoadController.h"
 #include "categories/CategoriesLayerFeed.h"
 #include "sidepanel/WorkflowSidePanel.h"
-#include "widgets/ManagementButton.h"
-#include "widgets/Toast.h"
+#include "base/widgets/ManagementButton.h"
+#include "base/widgets/Toast.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -47,6 +48,7 @@ MainWindow::MainWindow(AppState &state, FileDialogs &dialogs, QWidget *parent)
                         state.selection(), state.grid(), state.categories(), state.species(),
                         state.specimens()},
         dialogs, this);
+    connectSaveLoad(*m_sidePanel, *m_saveLoad);
     row->addWidget(m_sidePanelRegion);
 
     // The middle column never scrolls; its content is clipped at its edges.

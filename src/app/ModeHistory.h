@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HistoryTarget.h"
-#include "WorkflowTypes.h"
+#include "base/HistoryTarget.h"
+#include "base/WorkflowTypes.h"
 
 namespace duvuved {
 

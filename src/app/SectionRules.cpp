@@ -1,6 +1,6 @@
 #include "SectionRules.h"
 
-#include "WorkflowRules.h"
+#include "base/WorkflowRules.h"
 
 #include <array>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WorkflowTypes.h"
+#include "base/WorkflowTypes.h"
 
 #include <QHashFunctions>
 #include <QList>

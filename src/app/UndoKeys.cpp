@@ -1,7 +1,7 @@
 #include "UndoKeys.h"
 
-#include "HistoryTarget.h"
-#include "canvas/TextFieldFocus.h"
+#include "base/HistoryTarget.h"
+#include "base/widgets/TextFieldFocus.h"
 
 #include <QKeyEvent>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "WorkflowFeed.h"
 
-#include "WorkflowController.h"
+#include "base/WorkflowController.h"
 #include "canvas/ImageProvider.h"
 #include "categories/CategoryProvider.h"
 #include "categories/SelectionProvider.h"

@@ -7,7 +7,7 @@
 #include "LayerMouseEvent.h"
 #include "Navigator.h"
 #include "RotationControl.h"
-#include "TextFieldFocus.h"
+#include "base/widgets/TextFieldFocus.h"
 #include "ZoomProvider.h"
 
 #include <QKeyEvent>

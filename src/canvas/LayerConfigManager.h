@@ -2,7 +2,7 @@
 
 #include "LayerConfig.h"
 #include "LayerName.h"
-#include "app/WorkflowTypes.h"
+#include "base/WorkflowTypes.h"
 
 #include <array>
 

@@ -5,7 +5,7 @@
 #include "LayerFactory.h"
 #include "LayerRenderer.h"
 #include "RenderContext.h"
-#include "app/WorkflowTypes.h"
+#include "base/WorkflowTypes.h"
 
 #include <QObject>
 

@@ -3,9 +3,9 @@
 #include "ImageProvider.h"
 #include "NavigatorThumbnail.h"
 #include "ZoomProvider.h"
-#include "app/Messages.h"
-#include "app/widgets/Icons.h"
-#include "app/widgets/Theme.h"
+#include "base/Messages.h"
+#include "base/widgets/Icons.h"
+#include "base/widgets/Theme.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "RotationControl.h"
 
 #include "ImageProvider.h"
-#include "app/Messages.h"
-#include "app/widgets/Icons.h"
-#include "app/widgets/Theme.h"
+#include "base/Messages.h"
+#include "base/widgets/Icons.h"
+#include "base/widgets/Theme.h"
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>

@@ -1,6 +1,6 @@
 #include "ZoomKeys.h"
 
-#include "TextFieldFocus.h"
+#include "base/widgets/TextFieldFocus.h"
 #include "ZoomProvider.h"
 
 #include <QKeyEvent>

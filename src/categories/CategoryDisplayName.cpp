@@ -1,7 +1,7 @@
 #include "CategoryDisplayName.h"
 
 #include "CategorySets.h"
-#include "app/Messages.h"
+#include "base/Messages.h"
 
 namespace duvuved {
 

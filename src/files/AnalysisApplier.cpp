@@ -1,9 +1,9 @@
 #include "AnalysisApplier.h"
 
 #include "CatalogCompletion.h"
-#include "app/Messages.h"
-#include "app/ToastProvider.h"
-#include "app/WorkflowProvider.h"
+#include "base/Messages.h"
+#include "base/ToastProvider.h"
+#include "base/WorkflowProvider.h"
 #include "canvas/ImageProvider.h"
 #include "categories/CategoryProvider.h"
 #include "categories/GridProvider.h"

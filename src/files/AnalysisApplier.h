@@ -2,7 +2,7 @@
 
 #include "AnalysisData.h"
 #include "SaveLoadHolders.h"
-#include "app/WorkflowTypes.h"
+#include "base/WorkflowTypes.h"
 
 namespace duvuved {
 

@@ -1,6 +1,6 @@
 #include "AnalysisFileGeometry.h"
 
-#include "NumberText.h"
+#include "base/io/NumberText.h"
 #include "specimens/geometry/ShapePath.h"
 
 #include <algorithm>

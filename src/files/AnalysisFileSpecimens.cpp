@@ -6,7 +6,7 @@
 #include "AnalysisFileLog.h"
 #include "AnalysisFileRecord.h"
 #include "AnalysisFileWriter.h"
-#include "app/Messages.h"
+#include "base/Messages.h"
 #include "specimens/geometry/ShapeArea.h"
 
 #include <cmath>

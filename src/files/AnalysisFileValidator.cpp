@@ -2,7 +2,7 @@
 
 #include "AnalysisFileVersion.h"
 #include "AnalysisFileWriter.h"
-#include "app/Messages.h"
+#include "base/Messages.h"
 #include "categories/GridDimensions.h"
 
 #include <algorithm>

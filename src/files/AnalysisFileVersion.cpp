@@ -1,6 +1,6 @@
 #include "AnalysisFileVersion.h"
 
-#include "NumberText.h"
+#include "base/io/NumberText.h"
 
 namespace duvuved {
 

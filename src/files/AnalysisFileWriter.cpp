@@ -1,7 +1,7 @@
 #include "AnalysisFileWriter.h"
 
 #include "AnalysisFileGeometry.h"
-#include "JsonText.h"
+#include "base/io/JsonText.h"
 #include "categories/CellCategories.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "CanSave.h"
 
-#include "app/Messages.h"
+#include "base/Messages.h"
 
 namespace duvuved {
 

@@ -1,6 +1,6 @@
 #include "ImageMismatchDialog.h"
 
-#include "app/Messages.h"
+#include "base/Messages.h"
 
 #include <QEvent>
 #include <QFontDatabase>

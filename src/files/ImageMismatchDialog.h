@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/widgets/ModalDialog.h"
+#include "base/widgets/ModalDialog.h"
 
 #include <QString>
 

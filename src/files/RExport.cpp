@@ -1,6 +1,6 @@
 #include "RExport.h"
 
-#include "FileAccess.h"
+#include "base/io/FileAccess.h"
 #include "RExportText.h"
 
 namespace duvuved {

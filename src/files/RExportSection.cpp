@@ -1,13 +1,13 @@
 #include "RExportSection.h"
 
-#include "FileAccess.h"
+#include "base/io/FileAccess.h"
 #include "RExport.h"
-#include "app/Messages.h"
-#include "app/ToastProvider.h"
-#include "app/widgets/ActionButton.h"
-#include "app/widgets/Chip.h"
-#include "app/widgets/Notice.h"
-#include "app/widgets/Theme.h"
+#include "base/Messages.h"
+#include "base/ToastProvider.h"
+#include "base/widgets/ActionButton.h"
+#include "base/widgets/Chip.h"
+#include "base/widgets/Notice.h"
+#include "base/widgets/Theme.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -1,8 +1,8 @@
 #include "SaveDialog.h"
 
 #include "RExportSection.h"
-#include "app/Messages.h"
-#include "app/widgets/Chip.h"
+#include "base/Messages.h"
+#include "base/widgets/Chip.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "RExportData.h"
-#include "app/widgets/ModalDialog.h"
+#include "base/widgets/ModalDialog.h"
 
 #include <QString>
 

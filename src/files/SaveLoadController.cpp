@@ -5,14 +5,13 @@
 #include "AnalysisFileValidator.h"
 #include "AnalysisFileWriter.h"
 #include "AnalysisGatherer.h"
-#include "FileAccess.h"
+#include "base/io/FileAccess.h"
 #include "ImageMismatchDialog.h"
 #include "RExport.h"
 #include "SaveDialog.h"
-#include "app/Messages.h"
-#include "app/ToastProvider.h"
-#include "app/WorkflowProvider.h"
-#include "app/sidepanel/WorkflowSidePanel.h"
+#include "base/Messages.h"
+#include "base/ToastProvider.h"
+#include "base/WorkflowProvider.h"
 #include "canvas/ImageProvider.h"
 #include "categories/CategoryProvider.h"
 #include "categories/GridProvider.h"
@@ -34,16 +33,13 @@ QString joinedMessages(const Messages &messages, const QList<AnalysisFileMessage
 
 } // namespace
 
-SaveLoadController::SaveLoadController(WorkflowSidePanel &panel, const SaveLoadHolders &holders,
+SaveLoadController::SaveLoadController(QWidget &dialogParent, const SaveLoadHolders &holders,
                                        FileDialogs &dialogs, QObject *parent)
-    : QObject(parent), m_panel(panel), m_holders(holders),
-      m_files(std::make_unique<FileAccess>(dialogs))
+    : QObject(parent), m_holders(holders), m_files(std::make_unique<FileAccess>(dialogs))
 {
-    m_saveDialog = new SaveDialog(holders.messages, *m_files, holders.toasts, &panel);
-    m_mismatchDialog = new ImageMismatchDialog(holders.messages, &panel);
+    m_saveDialog = new SaveDialog(holders.messages, *m_files, holders.toasts, &dialogParent);
+    m_mismatchDialog = new ImageMismatchDialog(holders.messages, &dialogParent);
 
-    connect(&panel, &WorkflowSidePanel::saveRequested, this, &SaveLoadController::openSaveDialog);
-    connect(&panel, &WorkflowSidePanel::loadRequested, this, &SaveLoadController::load);
     connect(m_saveDialog, &SaveDialog::saveRequested, this, &SaveLoadController::saveSession);
     connect(m_mismatchDialog, &ImageMismatchDialog::continueRequested, this, [this] {
         if (std::optional<AnalysisData> pending = std::exchange(m_pending, std::nullopt))
@@ -89,9 +85,9 @@ RExportData SaveLoadController::exportData() const
 
 void SaveLoadController::updateCanSave()
 {
-    const QString reason = cannotSaveReasonId(saveState());
-    m_panel.setCanSave(reason.isEmpty(),
-                       reason.isEmpty() ? QString() : m_holders.messages.text(reason));
+    const QString reasonId = cannotSaveReasonId(saveState());
+    m_cannotSaveReason = reasonId.isEmpty() ? QString() : m_holders.messages.text(reasonId);
+    Q_EMIT canSaveChanged(m_cannotSaveReason.isEmpty(), m_cannotSaveReason);
 }
 
 void SaveLoadController::openSaveDialog()

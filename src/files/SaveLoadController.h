@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+class QWidget;
+
 #include <memory>
 #include <optional>
 
@@ -17,7 +19,6 @@ class FileAccess;
 class FileDialogs;
 class ImageMismatchDialog;
 class SaveDialog;
-class WorkflowSidePanel;
 
 // Saving and loading analyses from the side panel's Save and Load buttons.
 //
@@ -25,18 +26,21 @@ class WorkflowSidePanel;
 // into an analysis file and writes it. Load refuses without an image, lets the user pick a
 // file, reads and checks it, asks before loading a file made for an image of another name,
 // and writes it back into the holders. Every outcome ends in one notification; a load that
-// fails changes no holder. While the analysis cannot be saved, the panel's Save button is off
-// and the reason shown under it.
+// fails changes no holder. Whether the analysis can be saved, and why not, is announced with
+// canSaveChanged for the Save button to follow; the window connects the buttons to the slots.
 class SaveLoadController : public QObject
 {
     Q_OBJECT
 public:
-    // The dialogs belong to `panel`; files are picked through `dialogs`.
-    SaveLoadController(WorkflowSidePanel &panel, const SaveLoadHolders &holders,
+    // The dialogs belong to `dialogParent`; files are picked through `dialogs`.
+    SaveLoadController(QWidget &dialogParent, const SaveLoadHolders &holders,
                        FileDialogs &dialogs, QObject *parent = nullptr);
     ~SaveLoadController() override;
 
     SaveState saveState() const;
+    // Whether the analysis can be saved now, and the translated reason when it cannot.
+    bool canSaveNow() const { return m_cannotSaveReason.isEmpty(); }
+    const QString &cannotSaveReason() const { return m_cannotSaveReason; }
     RExportData exportData() const;
 
     SaveDialog *saveDialog() const { return m_saveDialog; }
@@ -56,18 +60,20 @@ public Q_SLOTS:
 Q_SIGNALS:
     // A record was written into the holders.
     void analysisLoaded();
+    // Saving became possible or impossible, or the reason changed (also on a language change).
+    void canSaveChanged(bool canSave, const QString &reason);
 
 private:
     void updateCanSave();
     void apply(const AnalysisData &data);
     void failSave(const QString &diagnostic);
 
-    WorkflowSidePanel &m_panel;
     SaveLoadHolders m_holders;
     std::unique_ptr<FileAccess> m_files;
     SaveDialog *m_saveDialog;
     ImageMismatchDialog *m_mismatchDialog;
     std::optional<AnalysisData> m_pending;
+    QString m_cannotSaveReason;
 };
 
 } // namespace duvuved

@@ -1,12 +1,12 @@
 #include "HostWindow.h"
 
 #include "app/AppState.h"
-#include "app/LanguageProvider.h"
+#include "base/LanguageProvider.h"
 #include "app/LoadingScreen.h"
 #include "app/MainWindow.h"
-#include "app/Messages.h"
-#include "app/QtTranslations.h"
-#include "files/FileDialogsQt.h"
+#include "base/Messages.h"
+#include "base/QtTranslations.h"
+#include "base/io/FileDialogsQt.h"
 
 #include <QApplication>
 #include <QEvent>

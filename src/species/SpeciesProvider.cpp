@@ -4,7 +4,7 @@
 #include "CatalogEntryType.h"
 #include "DeletionRegistry.h"
 #include "RenameRegistry.h"
-#include "app/LanguageProvider.h"
+#include "base/LanguageProvider.h"
 
 #include <QDateTime>
 #include <QUuid>

@@ -7,7 +7,7 @@
 #include "SpecimenHistory.h"
 #include "SpecimenTemplate.h"
 #include "StoredSpecimen.h"
-#include "app/WorkflowTypes.h"
+#include "base/WorkflowTypes.h"
 
 #include <QList>
 #include <QObject>

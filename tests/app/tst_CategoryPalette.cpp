@@ -1,10 +1,10 @@
 #include "TestRegistry.h"
 
-#include "app/Messages.h"
+#include "base/Messages.h"
 #include "app/sections/CategoryFill.h"
 #include "app/sections/CategoryPalette.h"
 #include "app/sections/CategorySwatch.h"
-#include "app/widgets/Chip.h"
+#include "base/widgets/Chip.h"
 #include "categories/CategoryProvider.h"
 #include "categories/CategorySets.h"
 

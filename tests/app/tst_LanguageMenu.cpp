@@ -1,9 +1,9 @@
 #include "TestRegistry.h"
 
 #include "app/LanguageMenu.h"
-#include "app/LanguageProvider.h"
-#include "app/Messages.h"
-#include "app/widgets/Theme.h"
+#include "base/LanguageProvider.h"
+#include "base/Messages.h"
+#include "base/widgets/Theme.h"
 
 #include <QFile>
 #include <QHBoxLayout>

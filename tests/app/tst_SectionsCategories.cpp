@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "app/Messages.h"
+#include "base/Messages.h"
 #include "app/sections/CategoriesSection.h"
 #include "app/sections/CategoryButton.h"
 #include "app/sections/CategoryFill.h"

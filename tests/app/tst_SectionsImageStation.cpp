@@ -1,11 +1,11 @@
 #include "TestRegistry.h"
 
-#include "app/Messages.h"
-#include "app/WorkflowProvider.h"
+#include "base/Messages.h"
+#include "base/WorkflowProvider.h"
 #include "app/sections/ImageFileChooser.h"
 #include "app/sections/ImageStationSection.h"
-#include "app/sections/TextField.h"
-#include "app/widgets/ActionButton.h"
+#include "base/widgets/TextField.h"
+#include "base/widgets/ActionButton.h"
 #include "canvas/ImageProvider.h"
 #include "categories/CategoryProvider.h"
 

@@ -1,9 +1,9 @@
 #include "TestRegistry.h"
 
-#include "app/Messages.h"
+#include "base/Messages.h"
 #include "app/sections/SelectionAreaSection.h"
-#include "app/widgets/ActionButton.h"
-#include "app/widgets/Theme.h"
+#include "base/widgets/ActionButton.h"
+#include "base/widgets/Theme.h"
 #include "categories/SelectionProvider.h"
 
 #include <QLabel>

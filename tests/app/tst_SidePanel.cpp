@@ -1,8 +1,8 @@
 #include "TestRegistry.h"
 
-#include "app/Messages.h"
-#include "app/WorkflowController.h"
-#include "app/WorkflowProvider.h"
+#include "base/Messages.h"
+#include "base/WorkflowController.h"
+#include "base/WorkflowProvider.h"
 #include "app/sidepanel/CollapsedStrip.h"
 #include "app/sidepanel/PanelFooter.h"
 #include "app/sidepanel/PanelHeader.h"
@@ -10,12 +10,12 @@
 #include "app/sidepanel/StepBadge.h"
 #include "app/sidepanel/WorkflowSidePanel.h"
 #include "app/sidepanel/WorkflowStepper.h"
-#include "app/widgets/ActionButton.h"
-#include "app/widgets/Notice.h"
-#include "app/widgets/Section.h"
-#include "app/widgets/Stepper.h"
-#include "app/widgets/Theme.h"
-#include "app/widgets/VersionChip.h"
+#include "base/widgets/ActionButton.h"
+#include "base/widgets/Notice.h"
+#include "base/widgets/Section.h"
+#include "base/widgets/Stepper.h"
+#include "base/widgets/Theme.h"
+#include "base/widgets/VersionChip.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

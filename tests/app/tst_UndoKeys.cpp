@@ -3,7 +3,7 @@
 
 #include "app/UndoKeys.h"
 #include "app/toolbar/ToolbarModeGroup.h"
-#include "app/widgets/ActionButton.h"
+#include "base/widgets/ActionButton.h"
 
 #include <QKeyEvent>
 #include <QLayout>

@@ -1,7 +1,7 @@
 #include "TestLayers.h"
 #include "TestRegistry.h"
 
-#include "app/Messages.h"
+#include "base/Messages.h"
 #include "canvas/AnalysisCanvas.h"
 #include "canvas/ImageLayer.h"
 #include "canvas/ImageProvider.h"

@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "app/Messages.h"
+#include "base/Messages.h"
 #include "canvas/ImageProvider.h"
 #include "canvas/Navigator.h"
 #include "canvas/NavigatorThumbnail.h"

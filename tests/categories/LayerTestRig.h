@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Messages.h"
+#include "base/Messages.h"
 #include "canvas/AnalysisCanvas.h"
 #include "canvas/ImageProvider.h"
 #include "canvas/ZoomProvider.h"

@@ -2,7 +2,7 @@
 
 #include "TestPrinters.h"
 
-#include "app/Messages.h"
+#include "base/Messages.h"
 #include "categories/CategoryDisplayName.h"
 #include "categories/CategorySets.h"
 

@@ -5,7 +5,7 @@
 #include "app/toolbar/FillButton.h"
 #include "app/toolbar/MainToolbar.h"
 #include "app/toolbar/ToolbarCounterGroup.h"
-#include "app/widgets/Chip.h"
+#include "base/widgets/Chip.h"
 #include "categories/CategoryProvider.h"
 #include "categories/CategorySets.h"
 #include "categories/CellCategories.h"

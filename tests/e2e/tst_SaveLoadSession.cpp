@@ -2,7 +2,7 @@
 
 #include "E2eSession.h"
 
-#include "app/ToastProvider.h"
+#include "base/ToastProvider.h"
 #include "app/sidepanel/PanelFooter.h"
 #include "app/toolbar/FillButton.h"
 #include "app/toolbar/MainToolbar.h"
@@ -10,7 +10,7 @@
 #include "categories/CategoryProvider.h"
 #include "categories/CategorySets.h"
 #include "categories/CellCategories.h"
-#include "app/widgets/Chip.h"
+#include "base/widgets/Chip.h"
 #include "files/ImageMismatchDialog.h"
 #include "files/SaveDialog.h"
 #include "files/SaveLoadController.h"

@@ -3,7 +3,7 @@
 
 #include "files/AnalysisFileLimits.h"
 #include "files/AnalysisFileValidator.h"
-#include "files/JsonText.h"
+#include "base/io/JsonText.h"
 
 #include <QTest>
 

@@ -6,7 +6,7 @@
 #include "files/AnalysisFileImage.h"
 #include "files/AnalysisFileReader.h"
 #include "files/AnalysisFileWriter.h"
-#include "files/JsonTextReader.h"
+#include "base/io/JsonTextReader.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -2,7 +2,7 @@
 #include "tst_AnalysisFileFixtures.h"
 
 #include "files/AnalysisFileValidator.h"
-#include "files/JsonText.h"
+#include "base/io/JsonText.h"
 
 #include <QRegularExpression>
 #include <QTest>

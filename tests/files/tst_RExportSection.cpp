@@ -1,13 +1,13 @@
 #include "TestRegistry.h"
 
-#include "app/Messages.h"
-#include "app/ToastProvider.h"
-#include "app/widgets/ActionButton.h"
-#include "app/widgets/Chip.h"
-#include "app/widgets/Notice.h"
+#include "base/Messages.h"
+#include "base/ToastProvider.h"
+#include "base/widgets/ActionButton.h"
+#include "base/widgets/Chip.h"
+#include "base/widgets/Notice.h"
 #include "categories/CategorySets.h"
-#include "files/FileAccess.h"
-#include "files/FileDialogsScripted.h"
+#include "base/io/FileAccess.h"
+#include "base/io/FileDialogsScripted.h"
 #include "files/RExportSection.h"
 
 #include <QCheckBox>

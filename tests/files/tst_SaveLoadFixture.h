@@ -1,10 +1,11 @@
 #pragma once
 
-#include "app/LanguageProvider.h"
-#include "app/Messages.h"
-#include "app/ToastProvider.h"
-#include "app/WorkflowController.h"
-#include "app/WorkflowProvider.h"
+#include "base/LanguageProvider.h"
+#include "base/Messages.h"
+#include "base/ToastProvider.h"
+#include "base/WorkflowController.h"
+#include "base/WorkflowProvider.h"
+#include "app/SaveLoadWiring.h"
 #include "app/sidepanel/WorkflowSidePanel.h"
 #include "canvas/ImageProvider.h"
 #include "categories/CategoryProvider.h"
@@ -12,7 +13,7 @@
 #include "categories/GridProvider.h"
 #include "categories/HistoryProvider.h"
 #include "categories/SelectionProvider.h"
-#include "files/FileDialogsScripted.h"
+#include "base/io/FileDialogsScripted.h"
 #include "files/SaveLoadController.h"
 #include "files/SaveLoadHolders.h"
 #include "species/SpeciesProvider.h"
@@ -113,6 +114,7 @@ struct SaveLoadFixture
     {
         panel = std::make_unique<WorkflowSidePanel>(messages, workflow, steps);
         controller = std::make_unique<SaveLoadController>(*panel, holders(), dialogs);
+        connectSaveLoad(*panel, *controller);
         QObject::connect(&toasts, &ToastProvider::shown, &toasts, [this] {
             shown.append({toasts.message(), toasts.severity()});
         });

@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 #include "tst_SaveLoadFixture.h"
 
-#include "app/widgets/ActionButton.h"
+#include "base/widgets/ActionButton.h"
 #include "files/AnalysisFileReader.h"
 #include "files/ImageMismatchDialog.h"
 

@@ -2,7 +2,7 @@
 #include "tst_SaveLoadFixture.h"
 
 #include "app/sidepanel/PanelFooter.h"
-#include "app/widgets/ActionButton.h"
+#include "base/widgets/ActionButton.h"
 #include "files/AnalysisApplier.h"
 #include "files/CanSave.h"
 #include "specimens/geometry/ShapeBuilders.h"

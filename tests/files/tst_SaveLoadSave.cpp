@@ -2,8 +2,8 @@
 #include "tst_SaveLoadFixture.h"
 
 #include "app/sidepanel/PanelFooter.h"
-#include "app/widgets/ActionButton.h"
-#include "app/widgets/Chip.h"
+#include "base/widgets/ActionButton.h"
+#include "base/widgets/Chip.h"
 #include "files/AnalysisFileReader.h"
 #include "files/AnalysisGatherer.h"
 #include "files/RExportSection.h"

@@ -5,7 +5,7 @@
 #include "files/AnalysisFileReader.h"
 #include "files/AnalysisFileValidator.h"
 #include "files/AnalysisFileWriter.h"
-#include "files/JsonTextReader.h"
+#include "base/io/JsonTextReader.h"
 
 #include <QLoggingCategory>
 

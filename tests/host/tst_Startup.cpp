@@ -1,10 +1,10 @@
 #include "TestRegistry.h"
 
 #include "app/AppState.h"
-#include "app/LanguageProvider.h"
+#include "base/LanguageProvider.h"
 #include "app/LoadingScreen.h"
 #include "app/MainWindow.h"
-#include "app/Messages.h"
+#include "base/Messages.h"
 #include "host/HostWindow.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
 #include "GeometryFixtures.h"
-#include "app/Messages.h"
+#include "base/Messages.h"
 #include "specimens/geometry/ShapeArea.h"
 #include "specimens/geometry/ShapeOutline.h"
 

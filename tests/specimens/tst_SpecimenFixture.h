@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/LanguageProvider.h"
-#include "app/Messages.h"
+#include "base/LanguageProvider.h"
+#include "base/Messages.h"
 #include "species/BuiltInSpeciesCatalog.h"
 #include "species/SpeciesProvider.h"
 #include "specimens/SpecimenProvider.h"

@@ -1,6 +1,6 @@
 #include "CategoryFill.h"
 
-#include "app/widgets/Theme.h"
+#include "base/widgets/Theme.h"
 #include "categories/CategoryColors.h"
 
 namespace duvuved {

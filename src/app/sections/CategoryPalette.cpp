@@ -1,9 +1,9 @@
 #include "CategoryPalette.h"
 
 #include "CategorySwatch.h"
-#include "app/Messages.h"
-#include "app/widgets/Chip.h"
-#include "app/widgets/Theme.h"
+#include "base/Messages.h"
+#include "base/widgets/Chip.h"
+#include "base/widgets/Theme.h"
 #include "categories/CategoryDisplayName.h"
 #include "categories/CategoryProvider.h"
 

@@ -1,9 +1,9 @@
 #include "CategorySwatch.h"
 
 #include "CategoryFill.h"
-#include "app/widgets/Elevation.h"
-#include "app/widgets/Icons.h"
-#include "app/widgets/Theme.h"
+#include "base/widgets/Elevation.h"
+#include "base/widgets/Icons.h"
+#include "base/widgets/Theme.h"
 #include "categories/CellColors.h"
 
 #include <QHelpEvent>

@@ -1,12 +1,12 @@
 #include "GridSettingsSection.h"
 
-#include "SuccessBox.h"
-#include "TextField.h"
-#include "app/Messages.h"
-#include "app/WorkflowProvider.h"
-#include "app/widgets/ActionButton.h"
-#include "app/widgets/LabelMargins.h"
-#include "app/widgets/Theme.h"
+#include "base/widgets/SuccessBox.h"
+#include "base/widgets/TextField.h"
+#include "base/Messages.h"
+#include "base/WorkflowProvider.h"
+#include "base/widgets/ActionButton.h"
+#include "base/widgets/LabelMargins.h"
+#include "base/widgets/Theme.h"
 #include "categories/GridProvider.h"
 
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "ImageFileChooser.h"
 
-#include "app/Messages.h"
+#include "base/Messages.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,10 +1,10 @@
 #include "ImageStationSection.h"
 
-#include "TextField.h"
-#include "app/Messages.h"
-#include "app/WorkflowProvider.h"
-#include "app/widgets/ActionButton.h"
-#include "app/widgets/Theme.h"
+#include "base/widgets/TextField.h"
+#include "base/Messages.h"
+#include "base/WorkflowProvider.h"
+#include "base/widgets/ActionButton.h"
+#include "base/widgets/Theme.h"
 #include "canvas/ImageProvider.h"
 #include "categories/CategoryProvider.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ImageFileChooser.h"
-#include "app/WorkflowTypes.h"
+#include "base/WorkflowTypes.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #include "SelectionAreaSection.h"
 
-#include "app/Messages.h"
-#include "app/widgets/ActionButton.h"
-#include "app/widgets/Theme.h"
+#include "base/Messages.h"
+#include "base/widgets/ActionButton.h"
+#include "base/widgets/Theme.h"
 #include "categories/SelectionProvider.h"
 
 #include <QEvent>

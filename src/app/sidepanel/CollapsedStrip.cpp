@@ -1,9 +1,9 @@
 #include "CollapsedStrip.h"
 
 #include "StepBadge.h"
-#include "app/Messages.h"
-#include "app/WorkflowRules.h"
-#include "app/widgets/VersionChip.h"
+#include "base/Messages.h"
+#include "base/WorkflowRules.h"
+#include "base/widgets/VersionChip.h"
 
 #include <QEvent>
 #include <QVBoxLayout>

@@ -1,9 +1,9 @@
 #include "PanelFooter.h"
 
-#include "app/Messages.h"
-#include "app/widgets/ActionButton.h"
-#include "app/widgets/LabelMargins.h"
-#include "app/widgets/Theme.h"
+#include "base/Messages.h"
+#include "base/widgets/ActionButton.h"
+#include "base/widgets/LabelMargins.h"
+#include "base/widgets/Theme.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "PanelHeader.h"
 
 #include "WorkflowStepper.h"
-#include "app/Messages.h"
-#include "app/widgets/Theme.h"
-#include "app/widgets/VersionChip.h"
+#include "base/Messages.h"
+#include "base/widgets/Theme.h"
+#include "base/widgets/VersionChip.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

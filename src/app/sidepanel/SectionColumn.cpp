@@ -1,8 +1,8 @@
 #include "SectionColumn.h"
 
-#include "app/Messages.h"
-#include "app/widgets/Section.h"
-#include "app/widgets/Theme.h"
+#include "base/Messages.h"
+#include "base/widgets/Section.h"
+#include "base/widgets/Theme.h"
 
 #include <QEvent>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/SectionRules.h"
-#include "app/WorkflowInputs.h"
+#include "base/WorkflowInputs.h"
 
 #include <QHash>
 #include <QPointer>

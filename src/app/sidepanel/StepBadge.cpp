@@ -1,9 +1,9 @@
 #include "StepBadge.h"
 
-#include "app/widgets/Badge.h"
-#include "app/widgets/Elevation.h"
-#include "app/widgets/Icons.h"
-#include "app/widgets/Theme.h"
+#include "base/widgets/Badge.h"
+#include "base/widgets/Elevation.h"
+#include "base/widgets/Icons.h"
+#include "base/widgets/Theme.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

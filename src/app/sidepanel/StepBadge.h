@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/WorkflowTypes.h"
+#include "base/WorkflowTypes.h"
 
 #include <QColor>
 #include <QPointer>

@@ -5,11 +5,11 @@
 #include "PanelHeader.h"
 #include "SectionColumn.h"
 #include "WorkflowStepper.h"
-#include "app/Messages.h"
-#include "app/WorkflowController.h"
-#include "app/WorkflowProvider.h"
-#include "app/widgets/ActionButton.h"
-#include "app/widgets/Theme.h"
+#include "base/Messages.h"
+#include "base/WorkflowController.h"
+#include "base/WorkflowProvider.h"
+#include "base/widgets/ActionButton.h"
+#include "base/widgets/Theme.h"
 
 #include <QEvent>
 #include <QPropertyAnimation>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/SectionRules.h"
-#include "app/WorkflowTypes.h"
+#include "base/WorkflowTypes.h"
 
 #include <QWidget>
 

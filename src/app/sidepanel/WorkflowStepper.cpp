@@ -1,9 +1,9 @@
 #include "WorkflowStepper.h"
 
-#include "app/Messages.h"
-#include "app/WorkflowRules.h"
-#include "app/widgets/Notice.h"
-#include "app/widgets/Stepper.h"
+#include "base/Messages.h"
+#include "base/WorkflowRules.h"
+#include "base/widgets/Notice.h"
+#include "base/widgets/Stepper.h"
 
 #include <QEvent>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 #include "FillButton.h"
 
 #include "FillHoverEffect.h"
-#include "app/widgets/Theme.h"
+#include "base/widgets/Theme.h"
 #include "categories/CategoryColors.h"
 #include "categories/CellColors.h"
 

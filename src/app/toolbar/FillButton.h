@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/widgets/ActionButton.h"
+#include "base/widgets/ActionButton.h"
 
 class QVariantAnimation;
 

@@ -5,8 +5,8 @@
 #include "ToolbarFileGroup.h"
 #include "ToolbarModeGroup.h"
 #include "UndoRedoButtons.h"
-#include "app/widgets/Elevation.h"
-#include "app/widgets/Theme.h"
+#include "base/widgets/Elevation.h"
+#include "base/widgets/Theme.h"
 #include "canvas/ZoomControls.h"
 #include "canvas/ZoomHelp.h"
 

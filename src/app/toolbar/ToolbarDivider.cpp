@@ -1,6 +1,6 @@
 #include "ToolbarDivider.h"
 
-#include "app/widgets/Theme.h"
+#include "base/widgets/Theme.h"
 
 #include <QPainter>
 

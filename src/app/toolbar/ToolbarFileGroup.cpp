@@ -1,7 +1,7 @@
 #include "ToolbarFileGroup.h"
 
-#include "app/Messages.h"
-#include "app/widgets/Theme.h"
+#include "base/Messages.h"
+#include "base/widgets/Theme.h"
 #include "canvas/ImageProvider.h"
 
 #include <QEvent>

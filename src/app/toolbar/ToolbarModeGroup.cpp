@@ -1,10 +1,10 @@
 #include "ToolbarModeGroup.h"
 
-#include "app/Messages.h"
-#include "app/widgets/ActionButton.h"
-#include "app/widgets/Badge.h"
-#include "app/widgets/Theme.h"
-#include "app/widgets/ToggleButtonGroup.h"
+#include "base/Messages.h"
+#include "base/widgets/ActionButton.h"
+#include "base/widgets/Badge.h"
+#include "base/widgets/Theme.h"
+#include "base/widgets/ToggleButtonGroup.h"
 #include "specimens/SpecimenProvider.h"
 
 #include <QEvent>

@@ -1,9 +1,9 @@
 #include "UndoRedoButtons.h"
 
-#include "app/HistoryTarget.h"
-#include "app/Messages.h"
-#include "app/widgets/ActionButton.h"
-#include "app/widgets/Theme.h"
+#include "base/HistoryTarget.h"
+#include "base/Messages.h"
+#include "base/widgets/ActionButton.h"
+#include "base/widgets/Theme.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "ShapePath.h"
 
-#include "files/NumberText.h"
+#include "base/io/NumberText.h"
 
 #include <string>
 

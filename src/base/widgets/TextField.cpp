@@ -1,7 +1,7 @@
 #include "TextField.h"
 
-#include "app/widgets/LabelMargins.h"
-#include "app/widgets/Theme.h"
+#include "LabelMargins.h"
+#include "Theme.h"
 
 #include <QEvent>
 #include <QLabel>

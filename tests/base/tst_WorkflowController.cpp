@@ -1,9 +1,9 @@
 #include "TestRegistry.h"
 
-#include "app/WorkflowController.h"
-#include "app/WorkflowProvider.h"
-#include "app/WorkflowRules.h"
-#include "app/WorkflowSettling.h"
+#include "base/WorkflowController.h"
+#include "base/WorkflowProvider.h"
+#include "base/WorkflowRules.h"
+#include "base/WorkflowSettling.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
-#include "files/JsonText.h"
-#include "files/JsonTextReader.h"
+#include "base/io/JsonText.h"
+#include "base/io/JsonTextReader.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "app/MessageFormat.h"
+#include "base/MessageFormat.h"
 
 #include <QDir>
 #include <QDirIterator>

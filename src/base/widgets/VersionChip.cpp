@@ -1,8 +1,8 @@
 #include "VersionChip.h"
 
 #include "Theme.h"
-#include "app/Messages.h"
-#include "app/Version.h"
+#include "base/Messages.h"
+#include "base/Version.h"
 
 #include <QEvent>
 

@@ -1,7 +1,7 @@
 #include "FileAccess.h"
 
 #include "FileDialogs.h"
-#include "app/Messages.h"
+#include "base/Messages.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "files/NumberText.h"
+#include "base/io/NumberText.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
-#include "app/Messages.h"
-#include "app/QtTranslations.h"
+#include "base/Messages.h"
+#include "base/QtTranslations.h"
 
 #include <QCoreApplication>
 #include <QTest>

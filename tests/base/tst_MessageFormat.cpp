@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
-#include "app/MessageFormat.h"
-#include "app/MessageFormatParser.h"
+#include "base/MessageFormat.h"
+#include "base/MessageFormatParser.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
-#include "app/LanguageProvider.h"
-#include "app/Messages.h"
+#include "base/LanguageProvider.h"
+#include "base/Messages.h"
 
 #include <QRegularExpression>
 #include <QSettings>

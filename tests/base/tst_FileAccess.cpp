@@ -1,8 +1,8 @@
 #include "TestRegistry.h"
 
-#include "files/FileAccess.h"
-#include "files/FileDialogsQt.h"
-#include "files/FileDialogsScripted.h"
+#include "base/io/FileAccess.h"
+#include "base/io/FileDialogsQt.h"
+#include "base/io/FileDialogsScripted.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "SuccessBox.h"
 
-#include "app/widgets/Theme.h"
+#include "Theme.h"
 
 #include <QPainter>
 

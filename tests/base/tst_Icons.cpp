@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "app/widgets/Icons.h"
+#include "base/widgets/Icons.h"
 
 #include <QImage>
 #include <QTest>

@@ -3,8 +3,8 @@
 #include "ActionButton.h"
 #include "CornerAnchor.h"
 #include "Notice.h"
-#include "app/Messages.h"
-#include "app/ToastProvider.h"
+#include "base/Messages.h"
+#include "base/ToastProvider.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "app/PluralRules.h"
+#include "base/PluralRules.h"
 
 #include <QTest>
 

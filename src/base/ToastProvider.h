@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/Severity.h"
+#include "base/widgets/Severity.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "TestRegistry.h"
 
-#include "app/WorkflowProvider.h"
+#include "base/WorkflowProvider.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,15 +1,15 @@
 #include "TestRegistry.h"
 
-#include "app/Messages.h"
-#include "app/Version.h"
-#include "app/widgets/ActionButton.h"
-#include "app/widgets/Badge.h"
-#include "app/widgets/ManagementButton.h"
-#include "app/widgets/ModalDialog.h"
-#include "app/widgets/Section.h"
-#include "app/widgets/Stepper.h"
-#include "app/widgets/ToggleButtonGroup.h"
-#include "app/widgets/VersionChip.h"
+#include "base/Messages.h"
+#include "base/Version.h"
+#include "base/widgets/ActionButton.h"
+#include "base/widgets/Badge.h"
+#include "base/widgets/ManagementButton.h"
+#include "base/widgets/ModalDialog.h"
+#include "base/widgets/Section.h"
+#include "base/widgets/Stepper.h"
+#include "base/widgets/ToggleButtonGroup.h"
+#include "base/widgets/VersionChip.h"
 
 #include <QLabel>
 #include <QSignalSpy>

@@ -1,10 +1,10 @@
 #include "TestRegistry.h"
 
-#include "app/Messages.h"
-#include "app/ToastProvider.h"
-#include "app/widgets/ActionButton.h"
-#include "app/widgets/Notice.h"
-#include "app/widgets/Toast.h"
+#include "base/Messages.h"
+#include "base/ToastProvider.h"
+#include "base/widgets/ActionButton.h"
+#include "base/widgets/Notice.h"
+#include "base/widgets/Toast.h"
 
 #include <QKeyEvent>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
-#include "app/Messages.h"
-#include "app/WorkflowRules.h"
+#include "base/Messages.h"
+#include "base/WorkflowRules.h"
 
 #include <QTest>
 
