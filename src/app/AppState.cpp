@@ -1,11 +1,11 @@
 #include "AppState.h"
 
+#include "ModeHistory.h"
+#include "WorkflowFeed.h"
 #include "base/LanguageProvider.h"
 #include "base/Messages.h"
-#include "ModeHistory.h"
 #include "base/ToastProvider.h"
 #include "base/WorkflowController.h"
-#include "WorkflowFeed.h"
 #include "base/WorkflowProvider.h"
 #include "canvas/ImageProvider.h"
 #include "canvas/ZoomProvider.h"

@@ -2,19 +2,18 @@
 
 #include "AppState.h"
 #include "CanvasFeed.h"
+#include "InstallCategorySections.h"
 #include "LanguageMenu.h"
 #include "ModeHistory.h"
 #include "SaveLoadWiring.h"
 #include "UndoKeys.h"
-#include "sections/InstallCategorySections.h"
-#include "toolbar/MainToolbar.h"
+#include "base/widgets/ManagementButton.h"
+#include "base/widgets/Toast.h"
 #include "canvas/AnalysisCanvas.h"
 #include "canvas/ZoomKeys.h"
 #include "files/SaveLoadController.h"
-#include "categories/CategoriesLayerFeed.h"
 #include "sidepanel/WorkflowSidePanel.h"
-#include "base/widgets/ManagementButton.h"
-#include "base/widgets/Toast.h"
+#include "toolbar/MainToolbar.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -77,16 +76,15 @@ MainWindow::MainWindow(AppState &state, FileDialogs &dialogs, QWidget *parent)
     column->addWidget(m_canvasArea, 1);
     m_canvas = new AnalysisCanvas(state.messages(), state.image(), state.zoom(), m_canvasArea);
     m_canvasLayout->addWidget(m_canvas);
-    new CanvasFeed(state, *m_canvas, this);
-    auto *categoriesLayers =
-        new CategoriesLayerFeed(m_canvas->layerSystem(), state.selection(), state.grid(),
-                                state.categories(), state.history(), state.gridEvents());
-    categoriesLayers->setParent(m_canvas);
+    new CanvasFeed(state.workflow(), state.workflowController(), state.selection(),
+                   state.specimens(), *m_canvas, this);
+    installCategoryLayers(*m_canvas, state);
     new ZoomKeys(state.zoom(), this);
 
-    m_toolbar = new MainToolbar(state.messages(), state.image(), state.zoom(), state.grid(),
-                                state.categories(), state.specimens(), state.modeHistory(),
-                                state.gridEvents(), m_toolbarRegion);
+    m_toolbar = new MainToolbar({state.messages(), state.image(), state.zoom(), state.grid(),
+                                 state.categories(), state.specimens(), state.modeHistory(),
+                                 state.gridEvents()},
+                                m_toolbarRegion);
     m_toolbarLayout->addWidget(m_toolbar);
     new UndoKeys(state.modeHistory(), this);
 

@@ -7,8 +7,8 @@
 #include "LayerMouseEvent.h"
 #include "Navigator.h"
 #include "RotationControl.h"
-#include "base/widgets/TextFieldFocus.h"
 #include "ZoomProvider.h"
+#include "base/widgets/TextFieldFocus.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #include "ZoomKeys.h"
 
-#include "base/widgets/TextFieldFocus.h"
 #include "ZoomProvider.h"
+#include "base/widgets/TextFieldFocus.h"
 
 #include <QKeyEvent>
 #include <QWidget>

@@ -6,8 +6,8 @@
 #include "AnalysisFileLog.h"
 #include "AnalysisFileSpecimens.h"
 #include "AnalysisFileVersion.h"
-#include "base/io/JsonTextReader.h"
 #include "base/Messages.h"
+#include "base/io/JsonTextReader.h"
 #include "categories/CellCategories.h"
 
 #include <algorithm>

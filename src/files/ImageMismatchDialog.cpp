@@ -1,6 +1,7 @@
 #include "ImageMismatchDialog.h"
 
 #include "base/Messages.h"
+#include "base/widgets/ThemedLabel.h"
 
 #include <QEvent>
 #include <QFontDatabase>
@@ -14,19 +15,11 @@ namespace {
 
 const QColor kNameBackground{0, 0, 0, 10};
 
-QLabel *makeLabel(const QColor &color, QWidget *parent, bool medium = false)
+// A plain-text label of a text role.
+QLabel *makePlainLabel(Theme::TextRole role, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
-    label->setWordWrap(true);
+    QLabel *label = makeLabel(role, parent);
     label->setTextFormat(Qt::PlainText);
-    QFont f = label->font();
-    f.setPixelSize(qRound(Theme::remPx(medium ? 0.875 : 1)));
-    if (medium)
-        f.setWeight(QFont::Medium);
-    label->setFont(f);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, color);
-    label->setPalette(p);
     return label;
 }
 
@@ -34,10 +27,11 @@ QLabel *makeLabel(const QColor &color, QWidget *parent, bool medium = false)
 // at, so every character is made a place where the line may wrap.
 QLabel *makeName(const QColor &color, QWidget *parent)
 {
-    QLabel *label = makeLabel(color, parent);
+    QLabel *label = makePlainLabel(Theme::TextRole::Body, parent);
     label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     label->setAutoFillBackground(true);
     QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, color);
     p.setColor(QPalette::Window, kNameBackground);
     label->setPalette(p);
     label->setContentsMargins(Theme::spacing / 2, Theme::spacing / 2, Theme::spacing / 2,
@@ -70,7 +64,7 @@ ImageMismatchDialog::ImageMismatchDialog(const Messages &messages, QWidget *pare
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2 * Theme::spacing);
 
-    m_intro = makeLabel(Theme::textPrimary, content);
+    m_intro = makePlainLabel(Theme::TextRole::Body, content);
     column->addWidget(m_intro);
 
     auto *box = new QFrame(content);
@@ -82,9 +76,9 @@ ImageMismatchDialog::ImageMismatchDialog(const Messages &messages, QWidget *pare
     boxColumn->setContentsMargins(2 * Theme::spacing, 2 * Theme::spacing, 2 * Theme::spacing,
                                   2 * Theme::spacing);
     boxColumn->setSpacing(Theme::spacing / 2);
-    m_expectedLabel = makeLabel(Theme::textSecondary, box, true);
+    m_expectedLabel = makePlainLabel(Theme::TextRole::SecondaryTitle, box);
     m_expectedName = makeName(Theme::textPrimary, box);
-    m_currentLabel = makeLabel(Theme::textSecondary, box, true);
+    m_currentLabel = makePlainLabel(Theme::TextRole::SecondaryTitle, box);
     m_currentName = makeName(Theme::error, box);
     boxColumn->addWidget(m_expectedLabel);
     boxColumn->addWidget(m_expectedName);
@@ -93,7 +87,7 @@ ImageMismatchDialog::ImageMismatchDialog(const Messages &messages, QWidget *pare
     boxColumn->addWidget(m_currentName);
     column->addWidget(box);
 
-    m_question = makeLabel(Theme::textPrimary, content);
+    m_question = makePlainLabel(Theme::TextRole::Body, content);
     column->addWidget(m_question);
     setContent(content);
 

@@ -1,7 +1,7 @@
 #include "RExport.h"
 
-#include "base/io/FileAccess.h"
 #include "RExportText.h"
+#include "base/io/FileAccess.h"
 
 namespace duvuved {
 

@@ -1,13 +1,14 @@
 #include "RExportSection.h"
 
-#include "base/io/FileAccess.h"
 #include "RExport.h"
 #include "base/Messages.h"
 #include "base/ToastProvider.h"
+#include "base/io/FileAccess.h"
 #include "base/widgets/ActionButton.h"
 #include "base/widgets/Chip.h"
 #include "base/widgets/Notice.h"
 #include "base/widgets/Theme.h"
+#include "base/widgets/ThemedLabel.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -20,19 +21,6 @@
 namespace duvuved {
 
 namespace {
-
-QLabel *makeLabel(qreal pixelSize, const QColor &color, QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setWordWrap(true);
-    QFont f = label->font();
-    f.setPixelSize(qRound(pixelSize));
-    label->setFont(f);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, color);
-    label->setPalette(p);
-    return label;
-}
 
 Chip *makeChip(QWidget *parent)
 {
@@ -64,11 +52,11 @@ RExportSection::RExportSection(const Messages &messages, FileAccess &files, Toas
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(Theme::spacing);
 
-    m_title = makeLabel(Theme::remPx(1), Theme::textPrimary, this);
+    m_title = makeLabel(Theme::TextRole::Body, this);
     QFont titleFont = m_title->font();
     titleFont.setWeight(QFont::Medium);
     m_title->setFont(titleFont);
-    m_description = makeLabel(Theme::remPx(0.875), Theme::textSecondary, this);
+    m_description = makeLabel(Theme::TextRole::Secondary, this);
     column->addWidget(m_title);
     column->addWidget(m_description);
 
@@ -94,7 +82,7 @@ RExportSection::RExportSection(const Messages &messages, FileAccess &files, Toas
     boxes->addLayout(boxRow(m_floraBox, {m_floraChip}));
     column->addWidget(m_boxes);
 
-    m_note = makeLabel(Theme::remPx(0.875), Theme::textSecondary, m_boxes);
+    m_note = makeLabel(Theme::TextRole::Secondary, m_boxes);
     m_note->setTextFormat(Qt::RichText);
     boxes->addWidget(m_note);
 

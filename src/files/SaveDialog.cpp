@@ -3,6 +3,7 @@
 #include "RExportSection.h"
 #include "base/Messages.h"
 #include "base/widgets/Chip.h"
+#include "base/widgets/ThemedLabel.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -13,21 +14,6 @@
 namespace duvuved {
 
 namespace {
-
-QLabel *makeLabel(qreal pixelSize, const QColor &color, QWidget *parent, bool medium = false)
-{
-    auto *label = new QLabel(parent);
-    label->setWordWrap(true);
-    QFont f = label->font();
-    f.setPixelSize(qRound(pixelSize));
-    if (medium)
-        f.setWeight(QFont::Medium);
-    label->setFont(f);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, color);
-    label->setPalette(p);
-    return label;
-}
 
 QWidget *makeDivider(QWidget *parent)
 {
@@ -51,28 +37,28 @@ SaveDialog::SaveDialog(const Messages &messages, FileAccess &files, ToastProvide
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2 * Theme::spacing);
 
-    m_prompt = makeLabel(Theme::remPx(1), Theme::textPrimary, content);
+    m_prompt = makeLabel(Theme::TextRole::Body, content);
     column->addWidget(m_prompt);
 
     auto *nameColumn = new QVBoxLayout;
     nameColumn->setSpacing(Theme::spacing / 2);
-    m_fileNameLabel = makeLabel(Theme::remPx(0.75), Theme::textSecondary, content);
+    m_fileNameLabel = makeLabel(Theme::TextRole::Caption, content);
     m_fileName = new QLineEdit(content);
     m_fileName->setMinimumWidth(360);
-    m_fileNameHint = makeLabel(Theme::remPx(0.75), Theme::textSecondary, content);
+    m_fileNameHint = makeLabel(Theme::TextRole::Caption, content);
     nameColumn->addWidget(m_fileNameLabel);
     nameColumn->addWidget(m_fileName);
     nameColumn->addWidget(m_fileNameHint);
     column->addLayout(nameColumn);
 
     column->addWidget(makeDivider(content));
-    m_sessionTitle = makeLabel(Theme::remPx(1), Theme::textPrimary, content, true);
-    m_sessionDescription = makeLabel(Theme::remPx(0.875), Theme::textSecondary, content);
+    m_sessionTitle = makeLabel(Theme::TextRole::Title, content);
+    m_sessionDescription = makeLabel(Theme::TextRole::Secondary, content);
     m_sessionChip = new Chip(content);
     m_sessionChip->setGlyph(QStringLiteral("save"));
     m_sessionChip->setColor(Theme::primary);
     m_sessionChip->setBorderColor(Theme::primary);
-    m_sessionCaption = makeLabel(Theme::remPx(0.875), Theme::textSecondary, content);
+    m_sessionCaption = makeLabel(Theme::TextRole::Secondary, content);
     m_sessionCaption->setWordWrap(false);
     auto *chipRow = new QHBoxLayout;
     chipRow->setSpacing(Theme::spacing);

@@ -33,8 +33,8 @@ class SaveLoadController : public QObject
     Q_OBJECT
 public:
     // The dialogs belong to `dialogParent`; files are picked through `dialogs`.
-    SaveLoadController(QWidget &dialogParent, const SaveLoadHolders &holders,
-                       FileDialogs &dialogs, QObject *parent = nullptr);
+    SaveLoadController(QWidget &dialogParent, const SaveLoadHolders &holders, FileDialogs &dialogs,
+                       QObject *parent = nullptr);
     ~SaveLoadController() override;
 
     SaveState saveState() const;

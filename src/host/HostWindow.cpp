@@ -1,9 +1,9 @@
 #include "HostWindow.h"
 
 #include "app/AppState.h"
-#include "base/LanguageProvider.h"
 #include "app/LoadingScreen.h"
 #include "app/MainWindow.h"
+#include "base/LanguageProvider.h"
 #include "base/Messages.h"
 #include "base/QtTranslations.h"
 #include "base/io/FileDialogsQt.h"

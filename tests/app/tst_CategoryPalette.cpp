@@ -1,9 +1,9 @@
 #include "TestRegistry.h"
 
-#include "base/Messages.h"
 #include "app/sections/CategoryFill.h"
 #include "app/sections/CategoryPalette.h"
 #include "app/sections/CategorySwatch.h"
+#include "base/Messages.h"
 #include "base/widgets/Chip.h"
 #include "categories/CategoryProvider.h"
 #include "categories/CategorySets.h"

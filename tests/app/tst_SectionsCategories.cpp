@@ -1,9 +1,9 @@
 #include "TestRegistry.h"
 
-#include "base/Messages.h"
 #include "app/sections/CategoriesSection.h"
 #include "app/sections/CategoryButton.h"
 #include "app/sections/CategoryFill.h"
+#include "base/Messages.h"
 #include "categories/CategoryProvider.h"
 #include "categories/CategorySets.h"
 

@@ -1,11 +1,11 @@
 #include "TestRegistry.h"
 
+#include "app/sections/GridSettingsSection.h"
 #include "base/Messages.h"
 #include "base/WorkflowProvider.h"
-#include "app/sections/GridSettingsSection.h"
+#include "base/widgets/ActionButton.h"
 #include "base/widgets/SuccessBox.h"
 #include "base/widgets/TextField.h"
-#include "base/widgets/ActionButton.h"
 #include "categories/GridProvider.h"
 
 #include <QLabel>

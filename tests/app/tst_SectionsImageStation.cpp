@@ -1,11 +1,11 @@
 #include "TestRegistry.h"
 
-#include "base/Messages.h"
-#include "base/WorkflowProvider.h"
 #include "app/sections/ImageFileChooser.h"
 #include "app/sections/ImageStationSection.h"
-#include "base/widgets/TextField.h"
+#include "base/Messages.h"
+#include "base/WorkflowProvider.h"
 #include "base/widgets/ActionButton.h"
+#include "base/widgets/TextField.h"
 #include "canvas/ImageProvider.h"
 #include "categories/CategoryProvider.h"
 

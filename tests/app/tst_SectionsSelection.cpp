@@ -1,7 +1,7 @@
 #include "TestRegistry.h"
 
-#include "base/Messages.h"
 #include "app/sections/SelectionAreaSection.h"
+#include "base/Messages.h"
 #include "base/widgets/ActionButton.h"
 #include "base/widgets/Theme.h"
 #include "categories/SelectionProvider.h"

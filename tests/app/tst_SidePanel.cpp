@@ -1,8 +1,5 @@
 #include "TestRegistry.h"
 
-#include "base/Messages.h"
-#include "base/WorkflowController.h"
-#include "base/WorkflowProvider.h"
 #include "app/sidepanel/CollapsedStrip.h"
 #include "app/sidepanel/PanelFooter.h"
 #include "app/sidepanel/PanelHeader.h"
@@ -10,6 +7,9 @@
 #include "app/sidepanel/StepBadge.h"
 #include "app/sidepanel/WorkflowSidePanel.h"
 #include "app/sidepanel/WorkflowStepper.h"
+#include "base/Messages.h"
+#include "base/WorkflowController.h"
+#include "base/WorkflowProvider.h"
 #include "base/widgets/ActionButton.h"
 #include "base/widgets/Notice.h"
 #include "base/widgets/Section.h"

@@ -399,8 +399,7 @@ private slots:
             QVERIFY2(f.toolbar->barRect().contains(rect), groups[i]->metaObject()->className());
             QVERIFY(groups[i]->width() >= groups[i]->minimumSizeHint().width());
             for (qsizetype j = i + 1; j < groups.size(); ++j)
-                QVERIFY2(!rect.intersects(inBar(groups[j])),
-                         groups[j]->metaObject()->className());
+                QVERIFY2(!rect.intersects(inBar(groups[j])), groups[j]->metaObject()->className());
         }
         QVERIFY(inBar(f.toolbar->zoomControls()).top() >= inBar(f.toolbar->modeGroup()).bottom());
         QVERIFY(inBar(f.toolbar->undoRedo()).right() >= f.toolbar->barRect().right() - 20);

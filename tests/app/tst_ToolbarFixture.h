@@ -1,9 +1,9 @@
 #pragma once
 
-#include "base/LanguageProvider.h"
-#include "base/Messages.h"
 #include "app/ModeHistory.h"
 #include "app/toolbar/MainToolbar.h"
+#include "base/LanguageProvider.h"
+#include "base/Messages.h"
 #include "canvas/ImageProvider.h"
 #include "canvas/ZoomProvider.h"
 #include "categories/CategoryProvider.h"
@@ -42,8 +42,8 @@ struct ToolbarFixture
     {
         image.setWindowSizeSource([this] { return QSizeF(window.size()); });
         auto *column = new QVBoxLayout(&window);
-        toolbar = new MainToolbar(messages, image, zoom, grid, categories, specimens, modeHistory,
-                                  gridEvents, &window);
+        toolbar = new MainToolbar(
+            {messages, image, zoom, grid, categories, specimens, modeHistory, gridEvents}, &window);
         column->addWidget(toolbar);
         column->addStretch(1);
         window.resize(1500, 300);

@@ -136,12 +136,10 @@ private slots:
     void stepperLabelsFitTheirSteps()
     {
         Stepper stepper;
-        const QStringList labels{QStringLiteral("Charger l'image"),
-                                 QStringLiteral("Sélectionner la zone"),
-                                 QStringLiteral("Verrouiller la zone"),
-                                 QStringLiteral("Configurer la grille"),
-                                 QStringLiteral("Catégoriser"),
-                                 QStringLiteral("Enregistrer les résultats")};
+        const QStringList labels{
+            QStringLiteral("Charger l'image"),     QStringLiteral("Sélectionner la zone"),
+            QStringLiteral("Verrouiller la zone"), QStringLiteral("Configurer la grille"),
+            QStringLiteral("Catégoriser"),         QStringLiteral("Enregistrer les résultats")};
         stepper.setLabels(labels);
         const int width = 380;
         const int step = width / int(labels.size());
@@ -219,12 +217,12 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("text") << int(ActionButton::Variant::Text) << QString()
                               << QStringLiteral("Annuler");
-        QTest::newRow("filled, glyph") << int(ActionButton::Variant::Filled)
-                                       << QStringLiteral("save")
-                                       << QStringLiteral("Enregistrer la session");
-        QTest::newRow("outlined, glyph") << int(ActionButton::Variant::Outlined)
-                                         << QStringLiteral("download")
-                                         << QStringLiteral("Exporter fichiers R");
+        QTest::newRow("filled, glyph")
+            << int(ActionButton::Variant::Filled) << QStringLiteral("save")
+            << QStringLiteral("Enregistrer la session");
+        QTest::newRow("outlined, glyph")
+            << int(ActionButton::Variant::Outlined) << QStringLiteral("download")
+            << QStringLiteral("Exporter fichiers R");
         QTest::newRow("long") << int(ActionButton::Variant::Filled) << QStringLiteral("check")
                               << QStringLiteral("Confirmer les paramètres de grille");
     }

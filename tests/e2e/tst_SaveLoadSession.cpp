@@ -2,15 +2,15 @@
 
 #include "E2eSession.h"
 
-#include "base/ToastProvider.h"
 #include "app/sidepanel/PanelFooter.h"
 #include "app/toolbar/FillButton.h"
 #include "app/toolbar/MainToolbar.h"
 #include "app/toolbar/ToolbarCounterGroup.h"
+#include "base/ToastProvider.h"
+#include "base/widgets/Chip.h"
 #include "categories/CategoryProvider.h"
 #include "categories/CategorySets.h"
 #include "categories/CellCategories.h"
-#include "base/widgets/Chip.h"
 #include "files/ImageMismatchDialog.h"
 #include "files/SaveDialog.h"
 #include "files/SaveLoadController.h"
@@ -108,7 +108,8 @@ private slots:
             QLineEdit *station = session.find<ImageStationSection>()->stationField()->lineEdit();
             // "é" comes from its own key, as on a French keyboard.
             QTest::keyClicks(station, QStringLiteral("Gl"));
-            QKeyEvent accented(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QStringLiteral("é"));
+            QKeyEvent accented(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier,
+                               QStringLiteral("é"));
             QApplication::sendEvent(station, &accented);
             QTest::keyClicks(station, QStringLiteral("nan 3"));
             QCOMPARE(station->text(), QStringLiteral("Glénan 3"));
@@ -141,7 +142,8 @@ private slots:
         // The R file, line by line: a header and one line per cell, column by column.
         const QStringList lines = fileLines(categoryPath);
         QCOMPARE(lines.size(), 226);
-        QCOMPARE(lines.at(0), QStringLiteral("Station\tIndex\tLabel\tQuadratName\tPrecision\tCatGrid"));
+        QCOMPARE(lines.at(0),
+                 QStringLiteral("Station\tIndex\tLabel\tQuadratName\tPrecision\tCatGrid"));
         for (int cell = 1; cell <= 225; ++cell) {
             const int column = (cell - 1) / 15;
             const int row = (cell - 1) % 15;

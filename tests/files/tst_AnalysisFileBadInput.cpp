@@ -1,9 +1,9 @@
 #include "TestRegistry.h"
 #include "tst_AnalysisFileFixtures.h"
 
+#include "base/io/JsonText.h"
 #include "files/AnalysisFileLimits.h"
 #include "files/AnalysisFileValidator.h"
-#include "base/io/JsonText.h"
 
 #include <QTest>
 

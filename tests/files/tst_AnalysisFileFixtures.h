@@ -2,11 +2,11 @@
 
 // Shared data of the analysis file tests: a small analysis and a minimal file to vary.
 
+#include "base/io/JsonTextReader.h"
 #include "files/AnalysisData.h"
 #include "files/AnalysisFileImage.h"
 #include "files/AnalysisFileReader.h"
 #include "files/AnalysisFileWriter.h"
-#include "base/io/JsonTextReader.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "TestRegistry.h"
 #include "tst_AnalysisFileFixtures.h"
 
-#include "files/AnalysisFileValidator.h"
 #include "base/io/JsonText.h"
+#include "files/AnalysisFileValidator.h"
 
 #include <QRegularExpression>
 #include <QTest>

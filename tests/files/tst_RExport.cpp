@@ -1,8 +1,8 @@
 #include "TestRegistry.h"
 
-#include "categories/CategorySets.h"
 #include "base/io/FileAccess.h"
 #include "base/io/FileDialogsScripted.h"
+#include "categories/CategorySets.h"
 #include "files/RExport.h"
 #include "files/RExportLabels.h"
 #include "files/RExportNumbers.h"

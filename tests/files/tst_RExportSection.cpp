@@ -2,12 +2,12 @@
 
 #include "base/Messages.h"
 #include "base/ToastProvider.h"
+#include "base/io/FileAccess.h"
+#include "base/io/FileDialogsScripted.h"
 #include "base/widgets/ActionButton.h"
 #include "base/widgets/Chip.h"
 #include "base/widgets/Notice.h"
 #include "categories/CategorySets.h"
-#include "base/io/FileAccess.h"
-#include "base/io/FileDialogsScripted.h"
 #include "files/RExportSection.h"
 
 #include <QCheckBox>

@@ -2,10 +2,10 @@
 // must end in a record or an error, never in a crash, a hang, an unexpected exception or
 // undefined behaviour; whatever was read, the text written from it is JSON; and a file whose
 // positions were converted, written again for the same image and surface, reads again.
+#include "base/io/JsonTextReader.h"
 #include "files/AnalysisFileReader.h"
 #include "files/AnalysisFileValidator.h"
 #include "files/AnalysisFileWriter.h"
-#include "base/io/JsonTextReader.h"
 
 #include <QLoggingCategory>
 

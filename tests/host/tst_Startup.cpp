@@ -1,9 +1,9 @@
 #include "TestRegistry.h"
 
 #include "app/AppState.h"
-#include "base/LanguageProvider.h"
 #include "app/LoadingScreen.h"
 #include "app/MainWindow.h"
+#include "base/LanguageProvider.h"
 #include "base/Messages.h"
 #include "host/HostWindow.h"
 

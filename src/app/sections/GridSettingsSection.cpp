@@ -1,11 +1,11 @@
 #include "GridSettingsSection.h"
 
-#include "base/widgets/SuccessBox.h"
-#include "base/widgets/TextField.h"
 #include "base/Messages.h"
 #include "base/WorkflowProvider.h"
 #include "base/widgets/ActionButton.h"
 #include "base/widgets/LabelMargins.h"
+#include "base/widgets/SuccessBox.h"
+#include "base/widgets/TextField.h"
 #include "base/widgets/Theme.h"
 #include "categories/GridProvider.h"
 

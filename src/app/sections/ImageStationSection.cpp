@@ -1,9 +1,9 @@
 #include "ImageStationSection.h"
 
-#include "base/widgets/TextField.h"
 #include "base/Messages.h"
 #include "base/WorkflowProvider.h"
 #include "base/widgets/ActionButton.h"
+#include "base/widgets/TextField.h"
 #include "base/widgets/Theme.h"
 #include "canvas/ImageProvider.h"
 #include "categories/CategoryProvider.h"

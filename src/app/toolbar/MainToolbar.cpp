@@ -27,16 +27,14 @@ constexpr int kDividerMargin = Theme::spacing;
 
 } // namespace
 
-MainToolbar::MainToolbar(const Messages &messages, ImageProvider &image, ZoomProvider &zoom,
-                         const GridProvider &grid, const CategoryProvider &categories,
-                         SpecimenProvider &specimens, HistoryTarget &history,
-                         GridEvents &gridEvents, QWidget *parent)
-    : QWidget(parent), m_file(new ToolbarFileGroup(messages, image, this)),
-      m_mode(new ToolbarModeGroup(messages, specimens, this)),
-      m_counters(new ToolbarCounterGroup(messages, specimens, grid, categories, gridEvents, this)),
-      m_zoomControls(new ZoomControls(messages, zoom, image, this)),
-      m_zoomHelp(new ZoomHelp(messages, this)),
-      m_undoRedo(new UndoRedoButtons(messages, history, this))
+MainToolbar::MainToolbar(const ToolbarHolders &h, QWidget *parent)
+    : QWidget(parent), m_file(new ToolbarFileGroup(h.messages, h.image, this)),
+      m_mode(new ToolbarModeGroup(h.messages, h.specimens, this)),
+      m_counters(new ToolbarCounterGroup(h.messages, h.specimens, h.grid, h.categories,
+                                         h.gridEvents, this)),
+      m_zoomControls(new ZoomControls(h.messages, h.zoom, h.image, this)),
+      m_zoomHelp(new ZoomHelp(h.messages, this)),
+      m_undoRedo(new UndoRedoButtons(h.messages, h.history, this))
 {
     setObjectName(QStringLiteral("mainToolbar"));
     // The bar takes the width it is given and never forces the window wider; when that is too
@@ -83,8 +81,8 @@ int MainToolbar::oneRowWidth() const
     const QMargins margins = layout()->contentsMargins();
     const int dividers = 2 * (kGroupMargin + 2 * kDividerMargin + 1);
     return margins.left() + margins.right() + m_file->minimumSizeHint().width() +
-           m_mode->minimumSizeHint().width() + m_counters->minimumSizeHint().width() +
-           dividers + kGroupMargin + m_tail->minimumSizeHint().width();
+           m_mode->minimumSizeHint().width() + m_counters->minimumSizeHint().width() + dividers +
+           kGroupMargin + m_tail->minimumSizeHint().width();
 }
 
 void MainToolbar::arrangeRows()

@@ -1,25 +1,19 @@
 #pragma once
 
+#include "ToolbarHolders.h"
+
 #include <QWidget>
 
 class QHBoxLayout;
 
 namespace duvuved {
 
-class CategoryProvider;
-class GridEvents;
-class GridProvider;
-class HistoryTarget;
-class ImageProvider;
-class Messages;
-class SpecimenProvider;
 class ToolbarCounterGroup;
 class ToolbarFileGroup;
 class ToolbarModeGroup;
 class UndoRedoButtons;
 class ZoomControls;
 class ZoomHelp;
-class ZoomProvider;
 
 // The raised bar above the canvas, left to right: the file under analysis, the mode switch,
 // the progress of the current mode, the zoom controls and help, undo and redo. When the bar
@@ -29,11 +23,7 @@ class MainToolbar : public QWidget
 {
     Q_OBJECT
 public:
-    // `history` is the history of the current mode (see ModeHistory).
-    MainToolbar(const Messages &messages, ImageProvider &image, ZoomProvider &zoom,
-                const GridProvider &grid, const CategoryProvider &categories,
-                SpecimenProvider &specimens, HistoryTarget &history, GridEvents &gridEvents,
-                QWidget *parent = nullptr);
+    explicit MainToolbar(const ToolbarHolders &holders, QWidget *parent = nullptr);
 
     ToolbarFileGroup *fileGroup() const { return m_file; }
     ToolbarModeGroup *modeGroup() const { return m_mode; }

@@ -29,4 +29,37 @@ inline constexpr double remPx(double rem)
     return rem * 16.0;
 }
 
+// The text styles of labels in dialogs and sections: size, colour and weight.
+enum class TextRole {
+    Body,           // 1 rem, primary text
+    Title,          // 1 rem, primary text, medium weight
+    Secondary,      // 0.875 rem, secondary text
+    SecondaryTitle, // 0.875 rem, secondary text, medium weight
+    Caption,        // 0.75 rem, secondary text
+};
+
+struct TextStyle
+{
+    double pixelSize;
+    QColor color;
+    bool medium = false;
+};
+
+inline TextStyle textStyle(TextRole role)
+{
+    switch (role) {
+    case TextRole::Body:
+        return {remPx(1), textPrimary};
+    case TextRole::Title:
+        return {remPx(1), textPrimary, true};
+    case TextRole::Secondary:
+        return {remPx(0.875), textSecondary};
+    case TextRole::SecondaryTitle:
+        return {remPx(0.875), textSecondary, true};
+    case TextRole::Caption:
+        return {remPx(0.75), textSecondary};
+    }
+    return {remPx(1), textPrimary};
+}
+
 } // namespace duvuved::Theme

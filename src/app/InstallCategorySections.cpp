@@ -1,11 +1,14 @@
 #include "InstallCategorySections.h"
 
-#include "CategoriesSection.h"
-#include "CategoryPalette.h"
-#include "GridSettingsSection.h"
-#include "ImageStationSection.h"
-#include "SelectionAreaSection.h"
-#include "app/sidepanel/WorkflowSidePanel.h"
+#include "AppState.h"
+#include "canvas/AnalysisCanvas.h"
+#include "categories/CategoriesLayerFeed.h"
+#include "sections/CategoriesSection.h"
+#include "sections/CategoryPalette.h"
+#include "sections/GridSettingsSection.h"
+#include "sections/ImageStationSection.h"
+#include "sections/SelectionAreaSection.h"
+#include "sidepanel/WorkflowSidePanel.h"
 
 namespace duvuved {
 
@@ -20,6 +23,13 @@ void installCategorySections(WorkflowSidePanel &panel, const Messages &messages,
     panel.setSectionContent(SectionKey::Grid, new GridSettingsSection(messages, workflow, grid));
     panel.setSectionContent(SectionKey::Categories, new CategoriesSection(messages, categories));
     panel.setCategoryPalette(new CategoryPalette(messages, categories));
+}
+
+void installCategoryLayers(AnalysisCanvas &canvas, AppState &state)
+{
+    auto *feed = new CategoriesLayerFeed(canvas.layerSystem(), state.selection(), state.grid(),
+                                         state.categories(), state.history(), state.gridEvents());
+    feed->setParent(&canvas);
 }
 
 } // namespace duvuved

@@ -2,6 +2,8 @@
 
 namespace duvuved {
 
+class AnalysisCanvas;
+class AppState;
 class CategoryProvider;
 class GridProvider;
 class ImageProvider;
@@ -17,5 +19,9 @@ void installCategorySections(WorkflowSidePanel &panel, const Messages &messages,
                              ImageProvider &image, WorkflowProvider &workflow,
                              SelectionProvider &selection, GridProvider &grid,
                              CategoryProvider &categories);
+
+// Gives the canvas the selection and grid layers, kept in step with their holders for as long
+// as the canvas lives.
+void installCategoryLayers(AnalysisCanvas &canvas, AppState &state);
 
 } // namespace duvuved
