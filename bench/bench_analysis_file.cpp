@@ -3,6 +3,7 @@
 // with the JSON library alone.
 #include "BenchCommon.h"
 
+#include "base/io/FileAccess.h"
 #include "files/AnalysisFileReader.h"
 #include "files/AnalysisFileWriter.h"
 #include "specimens/geometry/ShapePath.h"
@@ -154,8 +155,8 @@ int main()
     std::printf("file text: %.1f MB\n", double(text.size()) / 1e6);
 
     const Timing parse = measure(kRuns, [&] {
-        const auto json = nlohmann::ordered_json::parse(text.constData(),
-                                                        text.constData() + text.size());
+        const auto json =
+            nlohmann::ordered_json::parse(text.constData(), text.constData() + text.size());
         g_sink = json.size();
     });
     AnalysisReadResult result;
@@ -178,5 +179,21 @@ int main()
                 parse.cpuMs);
     bench::report("read / parse alone, wall", read.wallMs / parse.wallMs, "x", kTargetRatio);
     bench::report("read / parse alone, processor", read.cpuMs / parse.cpuMs, "x", kTargetRatio);
+
+    // A station name as long as a text field takes becomes a file name twice per exported file:
+    // making it safe must cost about what reading its text once does.
+    QString longName;
+    for (int i = 0; i < 16383; ++i)
+        longName += QString::fromUcs4(U"\U0001F41F");
+    longName += QStringLiteral("x.json");
+    double safeMs = 0, encodeMs = 0;
+    for (int round = 0; round < 5; ++round) { // interleaved with its baseline
+        encodeMs += bench::medianMs(9, [&] { g_sink = size_t(longName.toUtf8().size()); });
+        safeMs +=
+            bench::medianMs(9, [&] { g_sink = size_t(FileAccess::safeFileName(longName).size()); });
+    }
+    std::printf("%-48s %10.3f ms  (baseline)\n", "UTF-8 form of a 32 767-unit name", encodeMs / 5);
+    bench::report("safe file name of a 32 767-unit name", safeMs / 5, "ms", 5);
+    bench::report("safe file name / UTF-8 form", safeMs / encodeMs, "x", 20);
     return 0;
 }

@@ -127,6 +127,7 @@ private slots:
         const QString expected = inDownloads ? QDir(f.downloads).filePath("flore_P12.txt")
                                              : QDir(f.chosenDir).filePath("picked.txt");
         QCOMPARE(saved.path, expected);
+        QCOMPARE(saved.inDownloads, inDownloads);
         QCOMPARE(fileBytes(expected), content.toUtf8()); // UTF-8, no byte-order mark
         QCOMPARE(f.downloaded().size(), inDownloads ? 1 : 0);
     }
@@ -198,20 +199,33 @@ private slots:
                                   << "categorisation_P12_quadrat_Output.txt";
         QTest::newRow("blanks and accents kept") << " Étang 3 .json"
                                                  << " Étang 3 .json";
+        QTest::newRow("typed as it stands") << "St..été: 1.json"
+                                            << "St..été: 1.json";
         QTest::newRow("parent folder") << "../../etc/passwd"
-                                       << "__etc_passwd";
-        QTest::newRow("backslashes") << "..\\..\\evil.txt"
-                                     << "__evil.txt";
+                                       << ".._.._etc_passwd";
         QTest::newRow("station with a slash") << "faune_St/4_Output.txt"
                                               << "faune_St_4_Output.txt";
-        QTest::newRow("only dots") << ".."
-                                   << "download";
+        QTest::newRow("one dot") << "."
+                                 << "download";
+        QTest::newRow("two dots") << ".."
+                                  << "download";
         QTest::newRow("three dots") << "..."
-                                    << "download";
+                                    << "...";
         QTest::newRow("empty") << ""
                                << "download";
+#ifdef Q_OS_WIN
+        QTest::newRow("backslashes") << "..\\..\\evil.txt"
+                                     << ".._.._evil.txt";
         QTest::newRow("control and reserved characters") << "a\tb\nc:d*e?.txt"
                                                          << "a_b_c_d_e_.txt";
+        QTest::newRow("device name") << "con.json"
+                                     << "_con.json";
+        QTest::newRow("trailing dots") << "name. ."
+                                       << "name";
+#else
+        QTest::newRow("control characters only") << "a\tb\nc:d*e?\x7f.txt"
+                                                 << "a_b_c:d*e?_.txt";
+#endif
     }
     void safeFileName()
     {
@@ -229,14 +243,28 @@ private slots:
         QVERIFY(safe.size() > 100);
     }
 
+    // A name of the longest length a text field takes is cut to whole characters (a surrogate
+    // pair is never split); bench_analysis_file times it.
+    void longNamesAreCutToWholeCharacters()
+    {
+        QString name;
+        for (int i = 0; i < 16383; ++i)
+            name += QString::fromUcs4(U"\U0001F41F");
+        name += QStringLiteral("x.json");
+        const QString safe = FileAccess::safeFileName(name);
+        QVERIFY(safe.endsWith(QLatin1String(".json")));
+        QCOMPARE(safe.toUtf8().size(), 4 * 58 + 5); // 58 fish of 4 bytes within 240 bytes
+        QVERIFY(!safe.at(safe.size() - 6).isHighSurrogate());
+    }
+
     void suggestedNameCannotEscapeDownloads()
     {
         AccessFixture f;
         f.dialogs.answerSave(Result::cancelled());
         const auto saved =
             f.files.saveFile(QStringLiteral("x"), QStringLiteral("../escape.txt"), FileType::TEXT);
-        QCOMPARE(f.dialogs.calls().first().suggestedName, QStringLiteral("_escape.txt"));
-        QCOMPARE(saved.path, QDir(f.downloads).filePath("_escape.txt"));
+        QCOMPARE(f.dialogs.calls().first().suggestedName, QStringLiteral(".._escape.txt"));
+        QCOMPARE(saved.path, QDir(f.downloads).filePath(".._escape.txt"));
         QVERIFY(!QFile::exists(f.root.filePath(QStringLiteral("escape.txt"))));
     }
 

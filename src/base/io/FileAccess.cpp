@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QStringList>
+
+#include <utility>
 
 namespace duvuved {
 
@@ -25,21 +28,63 @@ qsizetype extensionStart(const QString &name)
     return dot > 0 ? dot : name.size();
 }
 
-bool isUnsafeCharacter(QChar c)
+// Characters no file name may hold here: the path separator, control characters (NUL among
+// them) and, on Windows, the characters it reserves. Everything else stays as typed.
+bool isForbiddenCharacter(QChar c)
 {
-    static const QString forbidden = QStringLiteral("/\\<>:\"|?*");
-    return c.unicode() < 0x20 || c.unicode() == 0x7f || forbidden.contains(c);
+    if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == QLatin1Char('/'))
+        return true;
+#ifdef Q_OS_WIN
+    static const QString reserved = QStringLiteral("\\<>:\"|?*");
+    if (reserved.contains(c))
+        return true;
+#endif
+    return false;
 }
 
-// Drops whole characters from the end of `text` until its UTF-8 form fits `maxBytes`.
-QString cutToUtf8Bytes(QString text, qsizetype maxBytes)
+#ifdef Q_OS_WIN
+// Device names Windows keeps for itself, whatever extension follows them.
+bool isReservedDeviceName(const QString &name)
 {
-    while (!text.isEmpty() && text.toUtf8().size() > maxBytes) {
-        const bool pair = text.size() >= 2 && text.back().isLowSurrogate() &&
-                          text.at(text.size() - 2).isHighSurrogate();
-        text.chop(pair ? 2 : 1);
+    static const QStringList devices = [] {
+        QStringList list{QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"),
+                         QStringLiteral("NUL")};
+        for (int i = 1; i <= 9; ++i)
+            list << QStringLiteral("COM%1").arg(i) << QStringLiteral("LPT%1").arg(i);
+        return list;
+    }();
+    const QString stem = name.section(QLatin1Char('.'), 0, 0).trimmed();
+    return devices.contains(stem, Qt::CaseInsensitive);
+}
+#endif
+
+// The number of bytes of a UTF-16 code unit sequence's character starting at `i` in UTF-8, and
+// how many code units it spans.
+std::pair<int, int> utf8Length(const QString &text, qsizetype i)
+{
+    const char16_t c = text.at(i).unicode();
+    if (c < 0x80)
+        return {1, 1};
+    if (c < 0x800)
+        return {2, 1};
+    if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+        return {4, 2};
+    return {3, 1}; // a lone surrogate becomes U+FFFD, three bytes
+}
+
+// The longest start of `text` made of whole characters whose UTF-8 form fits `maxBytes`.
+QString cutToUtf8Bytes(const QString &text, qsizetype maxBytes)
+{
+    qsizetype bytes = 0;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const auto [length, units] = utf8Length(text, i);
+        if (bytes + length > maxBytes)
+            break;
+        bytes += length;
+        i += units;
     }
-    return text;
+    return text.left(i);
 }
 
 FileAccess::OpenResult openError(const QString &key)
@@ -66,9 +111,14 @@ FileAccess::SaveResult FileAccess::saveFile(const QString &content, const QStrin
                                             const FileType &type)
 {
     const QString name = safeFileName(suggestedName);
+    const auto toDownloads = [&] {
+        SaveResult result = saveToDownloads(content, name);
+        result.inDownloads = result.written;
+        return result;
+    };
     if (!m_dialogs.nativeDialogsAvailable()) {
         qCInfo(lcFiles) << "Save dialog unavailable, writing to the downloads folder:" << name;
-        return saveToDownloads(content, name);
+        return toDownloads();
     }
     const FileDialogs::Result chosen = m_dialogs.saveFileName(type, name);
     switch (chosen.outcome) {
@@ -89,7 +139,7 @@ FileAccess::SaveResult FileAccess::saveFile(const QString &content, const QStrin
         qCWarning(lcFiles) << "Save dialog error:" << chosen.error;
         break;
     }
-    return saveToDownloads(content, name);
+    return toDownloads();
 }
 
 FileAccess::SaveResult FileAccess::saveToDownloads(const QString &content, const QString &name)
@@ -119,7 +169,7 @@ FileAccess::SaveResult FileAccess::saveToDownloads(const QString &content, const
             qCWarning(lcFiles) << "Save error:" << path << error;
             return {};
         }
-        return {true, path};
+        return {true, path, true};
     }
     qCWarning(lcFiles) << "Save error: no free name for" << safeName << "in" << folder.path();
     return {};
@@ -222,11 +272,16 @@ QString FileAccess::safeFileName(const QString &name)
 {
     QString safe = name;
     for (QChar &c : safe) {
-        if (isUnsafeCharacter(c))
+        if (isForbiddenCharacter(c))
             c = QLatin1Char('_');
     }
-    while (safe.contains(QLatin1String("..")))
-        safe.replace(QLatin1String(".."), QString());
+#ifdef Q_OS_WIN
+    // Windows drops trailing dots and blanks, and keeps device names for itself.
+    while (safe.endsWith(QLatin1Char('.')) || safe.endsWith(QLatin1Char(' ')))
+        safe.chop(1);
+    if (isReservedDeviceName(safe))
+        safe.prepend(QLatin1Char('_'));
+#endif
     if (safe.toUtf8().size() > kMaxNameBytes) {
         qsizetype start = extensionStart(safe);
         if (safe.mid(start).toUtf8().size() > kMaxNameBytes / 2)
@@ -235,9 +290,15 @@ QString FileAccess::safeFileName(const QString &name)
         safe =
             cutToUtf8Bytes(safe.left(start), kMaxNameBytes - extension.toUtf8().size()) + extension;
     }
-    if (safe.isEmpty() || safe == QLatin1String("."))
+    // "." and ".." name folders, not files.
+    if (safe.isEmpty() || safe == QLatin1String(".") || safe == QLatin1String(".."))
         return QStringLiteral("download");
     return safe;
+}
+
+QString FileAccess::folderName(const QString &path)
+{
+    return QFileInfo(path).absoluteDir().dirName();
 }
 
 QString FileAccess::numberedFileName(const QString &name, int n)

@@ -27,6 +27,9 @@ public:
     {
         bool written = false;
         QString path; // the file written
+        // Written to the downloads folder rather than where the user chose (the dialog was
+        // missing, cancelled or failed, or the chosen file could not be written).
+        bool inDownloads = false;
         bool operator==(const SaveResult &) const = default;
     };
 
@@ -69,11 +72,14 @@ public:
     // larger than kMaxReadBytes.
     static std::optional<QString> readTextFile(const QString &path, QString *error = nullptr);
 
-    // `name` as a plain file name that stays inside whatever folder it is put in: path
-    // separators, characters no file system takes and control characters become "_", every
-    // ".." is removed, and an over-long name is shortened before its extension. An empty
-    // result becomes "download".
+    // `name` as a plain file name that stays inside whatever folder it is put in, otherwise as
+    // typed: only what the platform forbids in a file name becomes "_" (the path separator and
+    // control characters; on Windows also its reserved characters, and its device names get a
+    // "_" before them), and an over-long name is shortened before its extension. A name that
+    // is empty, "." or ".." becomes "download".
     static QString safeFileName(const QString &name);
+    // The name of the folder holding `path` ("Downloads" for "/home/me/Downloads/a.txt").
+    static QString folderName(const QString &path);
     // "name.ext" → "name (n).ext"; a name without extension gets " (n)" at its end.
     static QString numberedFileName(const QString &name, int n);
 
