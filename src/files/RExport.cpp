@@ -51,6 +51,8 @@ RExportResult exportRFiles(FileAccess &files, const RExportData &data,
         const FileAccess::SaveResult saved = files.saveFile(text, fileName, FileType::TEXT);
         if (saved.written) {
             result.writtenPaths.append(saved.path);
+            if (saved.inDownloads)
+                result.downloadedPaths.append(saved.path);
         } else {
             qCWarning(lcFiles) << "R export error: could not write" << fileName;
             result.failedFileNames.append(fileName);

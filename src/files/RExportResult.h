@@ -8,6 +8,8 @@ namespace duvuved {
 struct RExportResult
 {
     QStringList writtenPaths;
+    // Those of writtenPaths that went to the downloads folder instead of where the user chose.
+    QStringList downloadedPaths;
     QStringList failedFileNames;
 
     bool succeeded() const { return failedFileNames.isEmpty(); }

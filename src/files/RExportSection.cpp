@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -139,7 +140,19 @@ RExportResult RExportSection::exportFiles()
         qCWarning(lcFiles) << "R export error:" << e.what();
         result.failedFileNames.append(m_baseName);
     }
-    if (result.succeeded()) {
+    if (result.succeeded() && !result.downloadedPaths.isEmpty()) {
+        // Files that went elsewhere than where the user chose say where they are.
+        QStringList names;
+        for (const QString &path : std::as_const(result.downloadedPaths))
+            names.append(QFileInfo(path).fileName());
+        m_toasts.toast(
+            m_messages.text(
+                QStringLiteral("rExport.successInDownloads"),
+                {{QStringLiteral("detail"), exportedKinds(ticked)},
+                 {QStringLiteral("folder"), FileAccess::folderName(result.downloadedPaths.first())},
+                 {QStringLiteral("fileNames"), names.join(QStringLiteral(", "))}}),
+            Severity::Success);
+    } else if (result.succeeded()) {
         m_toasts.toast(m_messages.text(QStringLiteral("rExport.success"),
                                        {{QStringLiteral("detail"), exportedKinds(ticked)}}),
                        Severity::Success);

@@ -213,8 +213,11 @@ private slots:
         QCOMPARE(exported.size(), 1);
         QCOMPARE(f.written(), (QStringList{QStringLiteral("categorisation_P12_Output.txt"),
                                            QStringLiteral("flore_P12_Output.txt")}));
+        // No save dialog: the notification says where the files went.
         QCOMPARE(f.toasts.message(),
-                 QStringLiteral("R data files exported successfully (category, flora)"));
+                 QStringLiteral("R data files exported (category, flora) to %1: "
+                                "categorisation_P12_Output.txt, flore_P12_Output.txt")
+                     .arg(QDir(f.downloads.path()).dirName()));
         QCOMPARE(toString(f.toasts.severity()), QStringLiteral("success"));
         // The section stays as it was, ready for another export.
         QVERIFY(f.section->isVisible());
@@ -228,7 +231,32 @@ private slots:
         f.section->setData(analysis(0, 0, 2));
         f.click(f.exportButton);
         QCOMPARE(f.written(), QStringList{QStringLiteral("flore_photo_Output.txt")});
-        QCOMPARE(f.toasts.message(), QStringLiteral("R data files exported successfully (flora)"));
+        QCOMPARE(f.toasts.message(), QStringLiteral("R data files exported (flora) to %1: "
+                                                    "flore_photo_Output.txt")
+                                         .arg(QDir(f.downloads.path()).dirName()));
+    }
+
+    // Files written where the user chose them say only that the export succeeded; one that
+    // went to the downloads folder instead is named with that folder.
+    void exportSaysWhereFilesWentOnlyWhenElsewhere()
+    {
+        SectionFixture f;
+        f.dialogs.setNativeDialogsAvailable(true);
+        QTemporaryDir chosen;
+        f.section->setData(analysis(5, 0, 3));
+        f.dialogs.answerSave(FileDialogs::Result::chosen(chosen.filePath(QStringLiteral("a.txt"))));
+        f.dialogs.answerSave(FileDialogs::Result::chosen(chosen.filePath(QStringLiteral("b.txt"))));
+        f.click(f.exportButton);
+        QCOMPARE(f.toasts.message(),
+                 QStringLiteral("R data files exported successfully (category, flora)"));
+        QVERIFY(f.written().isEmpty());
+
+        f.dialogs.answerSave(FileDialogs::Result::chosen(chosen.filePath(QStringLiteral("c.txt"))));
+        f.dialogs.answerSave(FileDialogs::Result::cancelled());
+        f.click(f.exportButton);
+        QCOMPARE(f.toasts.message(), QStringLiteral("R data files exported (category, flora) to "
+                                                    "%1: flore_P12_Output.txt")
+                                         .arg(QDir(f.downloads.path()).dirName()));
     }
 
     void failedExportIsAnError()
@@ -258,8 +286,11 @@ private slots:
         QCOMPARE(f.exportButton->text(), QStringLiteral("Exporter fichiers R"));
         QVERIFY(f.section->note()->text().contains(QLatin1String("<b>Note :</b>")));
         f.click(f.exportButton);
-        QCOMPARE(f.toasts.message(), QStringLiteral("Fichiers de données R exportés avec succès "
-                                                    "(catégorie, faune, flore)"));
+        QCOMPARE(f.toasts.message(),
+                 QStringLiteral("Fichiers de données R exportés (catégorie, faune, flore) dans "
+                                "%1 : categorisation_P12_Output.txt, faune_P12_Output.txt, "
+                                "flore_P12_Output.txt")
+                     .arg(QDir(f.downloads.path()).dirName()));
     }
 };
 
