@@ -48,9 +48,8 @@ void applySpecimens(const SaveLoadHolders &holders, const QList<Specimen> &speci
     holders.specimens.setSelectedSpeciesId(std::nullopt);
 }
 
-// The store measures loaded flora with the calibration in force when they arrive; the file's
-// own calibration comes after them and measures them again, which the flora history would
-// otherwise keep as a step undoing into areas of the earlier analysis.
+// The histories start afresh from the loaded specimens, so no undo step leads back into the
+// analysis that was replaced.
 void restartSpecimenHistories(SpecimenProvider &store)
 {
     if (!store.history(SpecimenType::Fauna).canUndo() &&
@@ -114,6 +113,11 @@ void applyAnalysisData(const SaveLoadHolders &holders, const AnalysisData &data)
         holders.categories.setCellCategories(cellCategoriesFromIds(
             *data.categories, data.categoryDefinitions.value_or(categoriesBefore)));
 
+    // The file's calibration comes before its specimens, so each loaded outline keeps its stored
+    // area or is measured under the file's own scale, never under the scale of the analysis
+    // being replaced.
+    if (data.scaleCalibration)
+        holders.specimens.setScaleCalibration(*data.scaleCalibration);
     if (data.specimens)
         applySpecimens(holders, *data.specimens);
 
@@ -125,8 +129,6 @@ void applyAnalysisData(const SaveLoadHolders &holders, const AnalysisData &data)
         holders.species.replaceDeletedEntries(*data.deletedSpeciesEntries);
         holders.species.refreshDeletions();
     }
-    if (data.scaleCalibration)
-        holders.specimens.setScaleCalibration(*data.scaleCalibration);
     if (data.specimens)
         restartSpecimenHistories(holders.specimens);
 

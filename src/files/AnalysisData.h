@@ -9,6 +9,7 @@
 #include "specimens/ScaleCalibration.h"
 #include "specimens/Specimen.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -42,6 +43,9 @@ struct AnalysisData
     std::optional<QList<Category>> categoryDefinitions;
     std::optional<double> imageRotation; // degrees
     std::optional<QList<Specimen>> specimens;
+    // Specimen entries of a type this program does not know, as compact JSON text: shown
+    // nowhere, kept as they were read and written back after the others.
+    QList<QByteArray> unknownSpecimens;
     std::optional<ScaleCalibration> scaleCalibration; // written only when present
     // The catalog records keep the members they came with, in their order. Each list is
     // written only when present and not empty.

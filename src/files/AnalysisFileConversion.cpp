@@ -98,9 +98,8 @@ std::optional<SelectionArea> AnalysisFileConversion::selectionArea(const Json &v
     if (!m_relative)
         return SelectionArea{*x, *y, *width, *height};
     const QPointF origin = m_geometry.canvasPoint({*x, *y});
-    return SelectionArea{roundHalfUp(origin.x()), roundHalfUp(origin.y()),
-                         roundHalfUp(*width * m_geometry.width()),
-                         roundHalfUp(*height * m_geometry.height())};
+    return SelectionArea{origin.x(), origin.y(), *width * m_geometry.width(),
+                         *height * m_geometry.height()};
 }
 
 std::optional<QString> AnalysisFileConversion::path(const QString &stored,
@@ -112,9 +111,7 @@ std::optional<QString> AnalysisFileConversion::path(const QString &stored,
         const std::optional<std::string> text = rewritePathText(
             stored,
             [this](const QPointF &relative) {
-                const QPointF canvas =
-                    m_geometry.canvasPoint({unitClamp(relative.x()), unitClamp(relative.y())});
-                return QPointF(roundHalfUp(canvas.x()), roundHalfUp(canvas.y()));
+                return m_geometry.canvasPoint({unitClamp(relative.x()), unitClamp(relative.y())});
             },
             maxVertices);
         if (!text)

@@ -32,12 +32,13 @@ public:
                                          qsizetype maxPoints) const;
     // A stored radius or width (`horizontal`) or height; none unless a usable number.
     std::optional<double> size(const nlohmann::ordered_json &value, bool horizontal) const;
-    // A stored rectangle {x, y, width, height}, converted and rounded to whole numbers (halves
-    // upward) when relative; none unless all four are usable and the sizes not negative.
+    // A stored rectangle {x, y, width, height}, converted exactly when relative (no rounding, so
+    // repeated saves and loads never move it); none unless all four are usable and the sizes
+    // not negative.
     std::optional<SelectionArea> selectionArea(const nlohmann::ordered_json &value) const;
-    // A stored outline path. Relative paths are written again with every vertex converted and
-    // rounded to whole numbers (halves upward); others are kept as they are once every vertex
-    // has been checked. None when a vertex is out of range or there are more than
+    // A stored outline path. Relative paths are written again with every vertex converted
+    // exactly (no rounding, so areas stay as saved); others are kept as they are once every
+    // vertex has been checked. None when a vertex is out of range or there are more than
     // `maxVertices` of them.
     std::optional<QString> path(const QString &stored, qsizetype maxVertices) const;
 

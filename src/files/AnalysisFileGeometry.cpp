@@ -63,15 +63,6 @@ std::string AnalysisFileGeometry::relativePath(QStringView path) const
     return *rewritePathText(path, [this](const QPointF &point) { return relativePoint(point); });
 }
 
-double roundHalfUp(double value)
-{
-    if (!std::isfinite(value))
-        return value;
-    const double below = std::floor(value);
-    // value - floor(value) is exact, so a half is told apart from the double just under it.
-    return value - below >= 0.5 ? below + 1 : below;
-}
-
 std::optional<std::string> rewritePathText(QStringView path,
                                            const std::function<QPointF(const QPointF &)> &map,
                                            qsizetype maxVertices)

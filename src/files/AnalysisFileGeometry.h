@@ -47,9 +47,6 @@ private:
     double m_offsetY = 0;
 };
 
-// Rounds to the nearest whole number, halves upward (-2.5 gives -2), exactly for every double.
-double roundHalfUp(double value);
-
 // Writes path text again piece by piece, cut as parsePath cuts it: a piece starting with M or
 // L whose vertex can be read becomes the letter, a space, x, a space and y of the mapped
 // vertex; a piece starting with Z becomes " Z"; every other piece is dropped. The pieces

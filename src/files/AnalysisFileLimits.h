@@ -7,22 +7,26 @@
 namespace duvuved {
 
 // What an analysis file may ask of the program. Files come from anywhere: each bound keeps a
-// damaged or hostile file from freezing the program or exhausting its memory, and lies far
-// beyond what a real analysis holds.
+// damaged or hostile file from freezing the program or exhausting its memory. The size of the
+// text is the one bound of what the program itself writes: every other bound follows from it,
+// so any file the program saves within that size reads back, however many specimens or
+// outline vertices it holds.
 
-// The JSON text: size, nesting and number of values.
+// The JSON text: size, nesting and number of values (every value written takes at least four
+// bytes of text with its separators, as in {"x":0,"y":0}).
 inline constexpr size_t kAnalysisFileMaxBytes = size_t(128) << 20;
 inline constexpr int kAnalysisFileMaxDepth = 64;
-inline constexpr size_t kAnalysisFileMaxValues = 4'000'000;
+inline constexpr size_t kAnalysisFileMaxValues = kAnalysisFileMaxBytes / 4;
 
-// Lists.
-inline constexpr qsizetype kMaxSpecimens = 100'000;
+// Lists. A specimen entry as written takes well over 64 bytes (its member names alone).
+inline constexpr qsizetype kMaxSpecimens = qsizetype(kAnalysisFileMaxBytes / 64);
 inline constexpr qsizetype kMaxCategoryDefinitions = 1'000;
 inline constexpr qsizetype kMaxCatalogRecords = 10'000;
 
-// One outline (path vertices, or the points of one specimen), and the length of its text.
-inline constexpr qsizetype kMaxOutlineVertices = 100'000;
-inline constexpr qsizetype kMaxPathTextLength = kMaxOutlineVertices * 64;
+// One outline (path vertices, or the points of one specimen), and the length of its text: a
+// vertex takes at least four bytes of path text ("L0 0").
+inline constexpr qsizetype kMaxPathTextLength = qsizetype(kAnalysisFileMaxBytes);
+inline constexpr qsizetype kMaxOutlineVertices = kMaxPathTextLength / 4;
 
 // Numbers. Relative sizes are fractions of the image's width or height; canvas coordinates
 // are taken by files that do not store relative positions.

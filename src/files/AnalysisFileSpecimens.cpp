@@ -113,7 +113,7 @@ bool readText(const Json &entry, const char *key, QString &out)
 std::optional<Specimen> readSpecimen(const Json &entry, size_t index,
                                      const AnalysisFileConversion &conversion,
                                      const std::optional<ScaleCalibration> &calibration,
-                                     bool &invalid)
+                                     bool &invalid, QList<QByteArray> &unknown)
 {
     if (!entry.is_object()) {
         invalid = true;
@@ -152,7 +152,9 @@ std::optional<Specimen> readSpecimen(const Json &entry, size_t index,
     }
     const std::optional<SpecimenType> specimenType = specimenTypeFromString(type);
     if (!specimenType) {
-        qCWarning(lcAnalysisFile) << "Specimen of unknown type left out:" << type;
+        // Kept as it came, to be written back on the next save.
+        qCInfo(lcAnalysisFile) << "Specimen of unknown type kept aside:" << type;
+        unknown.append(QByteArray::fromStdString(entry.dump()));
         return std::nullopt;
     }
     specimen.type = *specimenType;
@@ -198,7 +200,12 @@ void readScaleCalibration(const Json &file, const AnalysisFileConversion &conver
         analysisjson::number(referenceLength).value_or(calibration.referenceLength);
     const Json *line = member(*stored, "scaleLinePoints");
     if (line || conversion.isRelative()) {
-        const auto points = line ? conversion.points(*line, 2) : std::nullopt;
+        // The line is its first two points; a longer list is read for those two.
+        std::optional<QList<QPointF>> points;
+        if (line && line->is_array() && line->size() > 2)
+            points = conversion.points(Json::array({(*line)[0], (*line)[1]}), 2);
+        else if (line)
+            points = conversion.points(*line, 2);
         if (!points)
             throw failure(DUVUVED_MESSAGE_ID("analysis.read.scaleLine"));
         calibration.scaleLinePoints = *points;
@@ -229,7 +236,7 @@ void readSpecimens(const Json &file, const AnalysisFileConversion &conversion,
     for (size_t i = 0; i < stored->size(); ++i) {
         if (std::optional<Specimen> specimen =
                 readSpecimen((*stored)[i], i, conversion, record.data.scaleCalibration,
-                             record.specimenStructureInvalid))
+                             record.specimenStructureInvalid, record.data.unknownSpecimens))
             specimens.append(std::move(*specimen));
     }
     record.data.specimens = std::move(specimens);

@@ -231,6 +231,11 @@ AnalysisWriteResult analysisFileText(const AnalysisData &data, const AnalysisFil
         for (const Specimen &value : *data.specimens)
             specimens.push_back(specimen(value, geometry));
     }
+    for (const QByteArray &kept : data.unknownSpecimens) {
+        Json entry = Json::parse(kept.constData(), kept.constData() + kept.size(), nullptr, false);
+        if (!entry.is_discarded())
+            specimens.push_back(std::move(entry));
+    }
     add(file, "specimens", std::move(specimens));
     if (data.scaleCalibration)
         add(file, "scaleCalibration", scaleCalibration(*data.scaleCalibration, geometry));

@@ -17,6 +17,8 @@
 #include "categories/GridProvider.h"
 #include "specimens/SpecimenProvider.h"
 
+#include <QFileInfo>
+
 namespace duvuved {
 
 namespace {
@@ -46,6 +48,10 @@ SaveLoadController::SaveLoadController(QWidget &dialogParent, const SaveLoadHold
             apply(*pending);
     });
     connect(m_mismatchDialog, &QDialog::rejected, this, [this] { m_pending.reset(); });
+
+    // Specimens of unknown types belong to the analysis of the photo they were loaded with.
+    connect(&holders.image, &ImageProvider::imageChanged, this,
+            [this] { m_unknownSpecimens.clear(); });
 
     const auto update = [this] { updateCanSave(); };
     connect(&holders.categories, &CategoryProvider::stationChanged, this, update);
@@ -108,24 +114,31 @@ bool SaveLoadController::saveSession(const QString &fileName)
         failSave(QStringLiteral("no drawing surface"));
         return false;
     }
-    const AnalysisData data =
+    AnalysisData data =
         gatherAnalysisData(m_holders, fileName, QSizeF(info->width, info->height));
+    data.unknownSpecimens = m_unknownSpecimens;
     const AnalysisFileImage image{info->filename, double(info->naturalWidth),
                                   double(info->naturalHeight), double(info->width),
                                   double(info->height)};
-    bool written = false;
-    const QString error = writeAnalysisFile(
-        data, fileName + QStringLiteral(".json"), image,
-        [&](const QByteArray &text, const QString &name) {
-            written = m_files->saveFile(QString::fromUtf8(text), name, FileType::JSON).written;
-        });
-    if (!error.isEmpty() || !written) {
+    FileAccess::SaveResult saved;
+    const QString error = writeAnalysisFile(data, fileName + QStringLiteral(".json"), image,
+                                            [&](const QByteArray &text, const QString &name) {
+                                                saved = m_files->saveFile(QString::fromUtf8(text),
+                                                                          name, FileType::JSON);
+                                            });
+    if (!error.isEmpty() || !saved.written) {
         failSave(error.isEmpty() ? QStringLiteral("the file could not be written") : error);
         return false;
     }
     m_saveDialog->accept();
-    m_holders.toasts.toast(m_holders.messages.text(QStringLiteral("save.success")),
-                           Severity::Success);
+    // A file that went elsewhere than where the user chose says where it is.
+    const QString shown =
+        saved.inDownloads ? m_holders.messages.text(
+                                QStringLiteral("save.successInDownloads"),
+                                {{QStringLiteral("folder"), FileAccess::folderName(saved.path)},
+                                 {QStringLiteral("fileName"), QFileInfo(saved.path).fileName()}})
+                          : m_holders.messages.text(QStringLiteral("save.success"));
+    m_holders.toasts.toast(shown, Severity::Success);
     return true;
 }
 
@@ -197,6 +210,8 @@ void SaveLoadController::load()
 void SaveLoadController::apply(const AnalysisData &data)
 {
     applyAnalysisData(m_holders, data);
+    if (data.specimens)
+        m_unknownSpecimens = data.unknownSpecimens;
     Q_EMIT analysisLoaded();
 }
 

@@ -74,6 +74,8 @@ private:
     ImageMismatchDialog *m_mismatchDialog;
     std::optional<AnalysisData> m_pending;
     QString m_cannotSaveReason;
+    // Specimen entries of unknown types from the last load, written back on every save.
+    QList<QByteArray> m_unknownSpecimens;
 };
 
 } // namespace duvuved

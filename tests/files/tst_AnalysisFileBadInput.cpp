@@ -67,19 +67,6 @@ QByteArray repeated(const QByteArray &head, const QByteArray &unit, qsizetype co
     return text;
 }
 
-QByteArray millionVertexPath()
-{
-    // Plain literals: the meta-object compiler miscounts braces inside raw strings.
-    return repeated("{\"fileType\": \"vodeza-deridezi-data\", \"schemaVersion\": \"3.0.0\", "
-                    "\"selectionArea\": {\"x\": 0, \"y\": 0, \"width\": 1, \"height\": 1}, "
-                    "\"imageMetadata\": {\"naturalWidth\": 10, \"naturalHeight\": 10}, "
-                    "\"specimens\": [{\"id\": \"p\", \"type\": \"flora\", \"speciesName\": \"s\", "
-                    "\"group\": \"g\", \"groupId\": \"g\", \"coordinates\": {\"type\": \"flora\", "
-                    "\"points\": [{\"x\": 0, \"y\": 0}], \"shapeType\": \"freehand\", "
-                    "\"path\": \"M 0 0",
-                    " L 0 0", 1'000'000, " Z\"}}]}");
-}
-
 QStringList ids(const QList<AnalysisFileMessage> &messages)
 {
     QStringList result;
@@ -189,10 +176,6 @@ private slots:
             << withMember("scaleCalibration",
                           selection(R"({"isCalibrated": true, "scaleLinePoints": {}})"))
             << "analysis.read.scaleLine";
-        QTest::newRow("scale line of three points")
-            << withMember("scaleCalibration", selection(R"({"isCalibrated": true, "scaleLinePoints":
-                              [{"x": 0, "y": 0}, {"x": 1, "y": 0}, {"x": 1, "y": 1}]})"))
-            << "analysis.read.scaleLine";
         QTest::newRow("imageMetadata string")
             << withMember("imageMetadata", "4000x3000") << "analysis.validation.invalidMember";
         QTest::newRow("natural width string")
@@ -281,20 +264,6 @@ private slots:
             << withCoordinates(R"({"type": "flora", "points": [{"x": 0, "y": 0}],
                                    "shapeType": "polygon", "path": 5})")
             << "analysis.read.specimenCoordinates";
-        QTest::newRow("path of a million vertices")
-            << millionVertexPath() << "analysis.read.pathTooLarge";
-        QTest::newRow("path text too long")
-            << withCoordinates(("{\"type\": \"flora\", \"points\": [{\"x\": 0, \"y\": 0}], "
-                                "\"shapeType\": \"polygon\", \"path\": \"M 0 0" +
-                                std::string(size_t(kMaxPathTextLength), ' ') + "Z\"}")
-                                   .c_str())
-            << "analysis.read.pathTooLarge";
-        QTest::newRow("path of letters only")
-            << withCoordinates(("{\"type\": \"flora\", \"points\": [{\"x\": 0, \"y\": 0}], "
-                                "\"shapeType\": \"polygon\", \"path\": \"" +
-                                std::string(size_t(kMaxOutlineVertices) * 3, 'Z') + "\"}")
-                                   .c_str())
-            << "analysis.read.pathTooLarge";
         Json canvasSpace = baseFile();
         canvasSpace.erase("imageMetadata");
         canvasSpace["specimens"] = Json::array({floraSpecimen(Json::parse(
@@ -352,7 +321,8 @@ private slots:
         file["specimens"] = Json::array({faunaSpecimen(1e308, -1e308)});
         const AnalysisReadResult result = readAnalysisFile(bytes(file), 800, 600);
         QVERIFY(result.ok());
-        QCOMPARE(*result.record->data.selectionArea, (SelectionArea{0, 600, 800, 0}));
+        // The smallest double stays a (tiny) height: positions are scaled, never rounded.
+        QCOMPARE(*result.record->data.selectionArea, (SelectionArea{0, 600, 800, 5e-324 * 600}));
         QCOMPARE(result.record->data.specimens->at(0).coordinates,
                  SpecimenCoordinates(QList<QPointF>{{800, 0}}));
     }

@@ -26,7 +26,8 @@ class AnalysisFileReaderTest : public QObject
 {
     Q_OBJECT
 private slots:
-    // Written on an 800 × 600 surface, read back on 1000 × 750: 62.5 and 187.5 round up.
+    // Written on an 800 × 600 surface, read back on 1000 × 750: the positions are scaled
+    // exactly, not rounded to whole units.
     void selectionComesBackOnAnotherSurface()
     {
         AnalysisData data;
@@ -35,7 +36,7 @@ private slots:
         const AnalysisReadResult result = readAnalysisFile(text, 1000, 750);
         QVERIFY(result.ok());
         QVERIFY(result.record->converted);
-        QCOMPARE(*result.record->data.selectionArea, (SelectionArea{125, 63, 250, 188}));
+        QCOMPARE(*result.record->data.selectionArea, (SelectionArea{125, 62.5, 250, 187.5}));
     }
 
     // The small analysis read back on the surface it was written on: every position where it
@@ -109,8 +110,8 @@ private slots:
                      QString::fromStdString(jsonText(original[key])));
     }
 
-    // Outline vertices are converted and rounded to whole pixels, halves upward.
-    void outlinesAreRoundedHalvesUp()
+    // Outline vertices are converted exactly, not rounded to whole units.
+    void outlinesAreConvertedExactly()
     {
         Json file = baseFile();
         file["specimens"] = Json::array({floraSpecimen(Json::parse(
@@ -118,10 +119,23 @@ private slots:
                 "path": "M 0.0625 0.5 L 0.0003 0.25 L 2 -1 Z"})"))});
         const AnalysisReadResult result = read(file, 1000, 750);
         QVERIFY(result.ok());
-        // 62.5 → 63, 0.3 → 0, 187.5 → 188; off-image vertices come back on the border.
+        // Off-image vertices come back on the border.
         QCOMPARE(result.record->data.specimens->at(0).shape()->path,
-                 QStringLiteral("M 63 375L 0 188L 1000 0 Z"));
+                 QStringLiteral("M 62.5 375L 0.3 187.5L 1000 0 Z"));
         QCOMPARE(result.record->data.specimens->at(0).shape()->x, 500.0);
+    }
+
+    // A scale line of more than two points is its first two; the rest of the file reads as usual.
+    void longerScaleLineIsItsFirstTwoPoints()
+    {
+        Json file = baseFile();
+        file["scaleCalibration"] = Json::parse(R"({"isCalibrated": true, "referenceLength": 20,
+            "scaleLinePoints": [{"x": 0.1, "y": 0.5}, {"x": 0.6, "y": 0.5}, {"x": 0.9, "y": 0.9}]})");
+        const AnalysisReadResult result = read(file, 1000, 750);
+        QVERIFY2(result.ok(), qPrintable(result.diagnostic));
+        const ScaleCalibration &calibration = *result.record->data.scaleCalibration;
+        QCOMPARE(calibration.scaleLinePoints, (QList<QPointF>{{100, 375}, {600, 375}}));
+        QCOMPARE(calibration.pixelLength, 500.0);
     }
 
     // Without the image's size the positions stand as they were stored, as canvas space.

@@ -5,6 +5,9 @@
 #include "files/AnalysisFileReader.h"
 #include "files/ImageMismatchDialog.h"
 
+#include <cmath>
+#include <numbers>
+
 using namespace duvuved;
 using namespace duvuved::test;
 
@@ -299,6 +302,44 @@ private slots:
         QVERIFY(!f.specimens.history(SpecimenType::Flora).canUndo());
         QVERIFY(!f.specimens.canUndo());
         QCOMPARE(f.stepLog.first(), WorkflowStep::AnalysisComplete);
+    }
+
+    // Over a store calibrated for another analysis, a loaded outline keeps its stored area when
+    // the file's calibration is not in force, and is measured under the file's own scale when
+    // it is: never under the scale that was in force before.
+    void loadedAreasNeverTakeTheEarlierScale_data()
+    {
+        QTest::addColumn<bool>("fileCalibrated");
+        QTest::newRow("file not calibrated") << false;
+        QTest::newRow("file calibrated") << true;
+    }
+    void loadedAreasNeverTakeTheEarlierScale()
+    {
+        QFETCH(bool, fileCalibrated);
+        SaveLoadFixture f;
+        f.setMode(AnalysisMode::Flora);
+        f.specimens.setScaleCalibration(
+            ScaleCalibration{10, 50, QStringLiteral("cm"), true, {{0, 0}, {50, 0}}});
+        QJsonObject alga = storedCircle(0.05);
+        alga["area"] = 5.0;
+        QJsonObject scale = calibration(0.25, 0.75);
+        scale["isCalibrated"] = fileCalibrated;
+        const QByteArray text = analysisFile({{"categories", QJsonObject{}},
+                                              {"specimens", QJsonArray{alga}},
+                                              {"scaleCalibration", scale}});
+        f.load(text);
+        QCOMPARE(f.shown.last().severity, Severity::Success);
+        QCOMPARE(f.specimens.specimens().size(), 1);
+        const std::optional<double> area = f.specimens.specimens().first().area;
+        QVERIFY(area.has_value());
+        if (!fileCalibrated) {
+            QCOMPARE(*area, 5.0);
+            return;
+        }
+        // A circle of radius 0.05 × 800 = 40 units under 31.62 cm per 400 units.
+        const double cmPerUnit = 31.62 / 400;
+        QVERIFY2(std::abs(*area - std::numbers::pi * 40 * 40 * cmPerUnit * cmPerUnit) < 1e-3,
+                 qPrintable(QString::number(*area)));
     }
 };
 

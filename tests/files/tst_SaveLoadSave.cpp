@@ -2,6 +2,7 @@
 #include "tst_SaveLoadFixture.h"
 
 #include "app/sidepanel/PanelFooter.h"
+#include "base/io/FileAccess.h"
 #include "base/widgets/ActionButton.h"
 #include "base/widgets/Chip.h"
 #include "files/AnalysisFileReader.h"
@@ -11,6 +12,7 @@
 #include "specimens/geometry/ShapeBuilders.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QDir>
 #include <QLineEdit>
 
@@ -150,6 +152,65 @@ private slots:
         QCOMPARE(file.value("selectionMetadata").toObject(),
                  (QJsonObject{{"wasUserDefined", true}}));
         QCOMPARE(file.value("categories").toObject().keys(), (QStringList{"1", "2"}));
+    }
+
+    // A save whose dialog was cancelled lands in the downloads folder and says so, by name.
+    void cancelledSaveSaysWhereTheFileWent()
+    {
+        SaveLoadFixture f;
+        f.categories.setStation(QStringLiteral("S1"));
+        f.selection.setSelection(SelectionArea{100, 150, 400, 300});
+        f.selection.setIsLocked(true);
+        f.paintCells(2);
+        f.dialogs.answerSave(FileDialogs::Result::cancelled());
+        const QDir downloads(f.controller->files().downloadsDirectory());
+        const QString name =
+            QStringLiteral("cancelled-%1").arg(QDateTime::currentMSecsSinceEpoch());
+        QVERIFY(f.controller->saveSession(name));
+        const QString written = downloads.filePath(name + QStringLiteral(".json"));
+        QVERIFY(QFile::exists(written));
+        QFile::remove(written);
+        QCOMPARE(
+            f.shown,
+            (QList<ShownToast>{
+                {QStringLiteral("Analysis saved to %1 as %2.json").arg(downloads.dirName(), name),
+                 Severity::Success}}));
+    }
+
+    // Specimens of a type this program does not know are kept from the load and written back
+    // unchanged on the next save, after the others.
+    void unknownSpecimensAreWrittenBack()
+    {
+        SaveLoadFixture f;
+        f.setMode(AnalysisMode::Fauna);
+        const QJsonObject sessile{
+            {"id", "s-1"},
+            {"type", "sessile"},
+            {"coordinates",
+             QJsonObject{{"type", "sessile"}, {"points", QJsonArray{point(0.5, 0.25)}}}},
+            {"speciesName", "Sabella"},
+            {"note", "kept"}};
+        f.load(analysisFile(
+            {{"station", "S1"},
+             {"categories", QJsonObject{}},
+             {"specimens", QJsonArray{storedFauna(QStringLiteral("g-crab"), QStringLiteral("Crabs"),
+                                                  QStringLiteral("Carcinus")),
+                                      sessile}}}));
+        QCOMPARE(f.specimens.specimens().size(), 1);
+        const QString path = f.savedPath(QStringLiteral("kept.json"));
+        f.dialogs.answerSave(FileDialogs::Result::chosen(path));
+        QVERIFY(f.controller->saveSession(QStringLiteral("kept")));
+        const QJsonArray specimens = writtenFile(path).value("specimens").toArray();
+        QCOMPARE(specimens.size(), 2);
+        QCOMPARE(specimens.at(1).toObject(), sessile);
+
+        // A new photo starts a new analysis: nothing of the earlier one is written.
+        f.loadImage(QStringLiteral("P13_quadrat.png"));
+        f.specimens.addSpecimen(crab({200, 150}));
+        f.dialogs.answerSave(FileDialogs::Result::chosen(path));
+        QVERIFY(f.controller->saveSession(QStringLiteral("kept")));
+        for (const QJsonValue &entry : writtenFile(path).value("specimens").toArray())
+            QCOMPARE(entry.toObject().value("type").toString(), QStringLiteral("fauna"));
     }
 
     // Categories mode without a quadrat cannot be written: the dialog stays with its name.
