@@ -1,9 +1,9 @@
 #pragma once
 
-#include "base/LanguageProvider.h"
-#include "base/Messages.h"
 #include "app/ModeHistory.h"
 #include "app/toolbar/MainToolbar.h"
+#include "base/LanguageProvider.h"
+#include "base/Messages.h"
 #include "canvas/ImageProvider.h"
 #include "canvas/ZoomProvider.h"
 #include "categories/CategoryProvider.h"
@@ -26,7 +26,7 @@ struct ToolbarFixture
 {
     Messages messages;
     LanguageProvider language{(messages.load(QStringLiteral("en")), messages)};
-    SpeciesProvider species{(SpeciesProvider::resetRegistriesForTesting(), language)};
+    SpeciesProvider species{language};
     ImageProvider image;
     ZoomProvider zoom;
     GridProvider grid;

@@ -1,19 +1,19 @@
 #pragma once
 
+#include "app/SaveLoadWiring.h"
+#include "app/sidepanel/WorkflowSidePanel.h"
 #include "base/LanguageProvider.h"
 #include "base/Messages.h"
 #include "base/ToastProvider.h"
 #include "base/WorkflowController.h"
 #include "base/WorkflowProvider.h"
-#include "app/SaveLoadWiring.h"
-#include "app/sidepanel/WorkflowSidePanel.h"
+#include "base/io/FileDialogsScripted.h"
 #include "canvas/ImageProvider.h"
 #include "categories/CategoryProvider.h"
 #include "categories/CategorySets.h"
 #include "categories/GridProvider.h"
 #include "categories/HistoryProvider.h"
 #include "categories/SelectionProvider.h"
-#include "base/io/FileDialogsScripted.h"
 #include "files/SaveLoadController.h"
 #include "files/SaveLoadHolders.h"
 #include "species/SpeciesProvider.h"
@@ -99,7 +99,7 @@ struct SaveLoadFixture
     SelectionProvider selection;
     GridProvider grid;
     CategoryProvider categories;
-    SpeciesProvider species{(SpeciesProvider::resetRegistriesForTesting(), language)};
+    SpeciesProvider species{language};
     SpecimenProvider specimens{species};
     HistoryProvider history{categories};
     WorkflowController steps{workflow};
