@@ -38,7 +38,7 @@ AnalysisFileConversion AnalysisFileConversion::fromRelative(const AnalysisFileGe
 
 std::optional<double> AnalysisFileConversion::coordinate(const Json *value) const
 {
-    const std::optional<double> result = analysisjson::number(value);
+    const std::optional<double> result = jsonread::number(value);
     if (!result)
         return std::nullopt;
     if (m_relative)
@@ -50,8 +50,8 @@ std::optional<double> AnalysisFileConversion::coordinate(const Json *value) cons
 
 std::optional<QPointF> AnalysisFileConversion::point(const Json &value) const
 {
-    const auto x = coordinate(analysisjson::member(value, "x"));
-    const auto y = coordinate(analysisjson::member(value, "y"));
+    const auto x = coordinate(jsonread::member(value, "x"));
+    const auto y = coordinate(jsonread::member(value, "y"));
     if (!x || !y)
         return std::nullopt;
     if (m_relative)
@@ -62,7 +62,7 @@ std::optional<QPointF> AnalysisFileConversion::point(const Json &value) const
 std::optional<QList<QPointF>> AnalysisFileConversion::points(const Json &value,
                                                              qsizetype maxPoints) const
 {
-    if (!value.is_array() || value.size() > size_t(maxPoints))
+    if (jsonread::checkArray(value, maxPoints) != jsonread::ArrayCheck::Fits)
         return std::nullopt;
     QList<QPointF> result;
     result.reserve(qsizetype(value.size()));
@@ -77,7 +77,7 @@ std::optional<QList<QPointF>> AnalysisFileConversion::points(const Json &value,
 
 std::optional<double> AnalysisFileConversion::size(const Json &value, bool horizontal) const
 {
-    const std::optional<double> stored = analysisjson::number(&value);
+    const std::optional<double> stored = jsonread::number(&value);
     if (!stored)
         return std::nullopt;
     if (!m_relative)
@@ -89,10 +89,10 @@ std::optional<double> AnalysisFileConversion::size(const Json &value, bool horiz
 
 std::optional<SelectionArea> AnalysisFileConversion::selectionArea(const Json &value) const
 {
-    const auto x = coordinate(analysisjson::member(value, "x"));
-    const auto y = coordinate(analysisjson::member(value, "y"));
-    const auto width = coordinate(analysisjson::member(value, "width"));
-    const auto height = coordinate(analysisjson::member(value, "height"));
+    const auto x = coordinate(jsonread::member(value, "x"));
+    const auto y = coordinate(jsonread::member(value, "y"));
+    const auto width = coordinate(jsonread::member(value, "width"));
+    const auto height = coordinate(jsonread::member(value, "height"));
     if (!x || !y || !width || !height || *width < 0 || *height < 0)
         return std::nullopt;
     if (!m_relative)

@@ -21,7 +21,7 @@ namespace {
 
 using analysisjson::failure;
 using analysisjson::Json;
-using analysisjson::member;
+using jsonread::member;
 
 AnalysisFileMessage jsonErrorMessage(const JsonReadError &error)
 {
@@ -51,13 +51,10 @@ void noteInvalid(AnalysisFileRecord &record, const char *key)
 std::optional<QString> readText(const Json &file, const char *key, AnalysisFileRecord &record)
 {
     const Json *value = member(file, key);
-    if (!value)
-        return std::nullopt;
-    if (!value->is_string()) {
+    std::optional<QString> result = jsonread::text(value);
+    if (value && !result)
         noteInvalid(record, key);
-        return std::nullopt;
-    }
-    return QString::fromStdString(value->get_ref<const std::string &>());
+    return result;
 }
 
 // A natural side of 0 means "unknown"; any other side must be a real image's.
@@ -72,19 +69,19 @@ void readImageMetadata(const Json &file, AnalysisFileRecord &record)
     const Json *stored = member(file, key);
     if (!stored)
         return;
-    const auto naturalWidth = analysisjson::number(member(*stored, "naturalWidth"));
-    const auto naturalHeight = analysisjson::number(member(*stored, "naturalHeight"));
+    const auto naturalWidth = jsonread::number(member(*stored, "naturalWidth"));
+    const auto naturalHeight = jsonread::number(member(*stored, "naturalHeight"));
     const Json *displayWidth = member(*stored, "displayWidth");
     const Json *displayHeight = member(*stored, "displayHeight");
     if (!naturalWidth || !naturalHeight || !usableSide(*naturalWidth) ||
-        !usableSide(*naturalHeight) || (displayWidth && !analysisjson::number(displayWidth)) ||
-        (displayHeight && !analysisjson::number(displayHeight))) {
+        !usableSide(*naturalHeight) || (displayWidth && !jsonread::number(displayWidth)) ||
+        (displayHeight && !jsonread::number(displayHeight))) {
         noteInvalid(record, key);
         return;
     }
     record.imageMetadata = AnalysisFileRecord::ImageMetadata{
-        *naturalWidth, *naturalHeight, analysisjson::number(displayWidth).value_or(0),
-        analysisjson::number(displayHeight).value_or(0)};
+        *naturalWidth, *naturalHeight, jsonread::number(displayWidth).value_or(0),
+        jsonread::number(displayHeight).value_or(0)};
 }
 
 void readSelection(const Json &file, const AnalysisFileConversion &conversion,
@@ -111,10 +108,10 @@ void readGrid(const Json &file, AnalysisFileRecord &record)
         return;
     const auto dimension = [&](const char *key, bool &inRange) {
         const Json *value = member(*stored, key);
-        if (const auto exact = analysisjson::wholeNumber(value, 1, kMaxGridDimension))
+        if (const auto exact = jsonread::wholeNumber(value, 1, kMaxGridDimension))
             return int(*exact);
         inRange = false;
-        const std::optional<double> number = analysisjson::number(value);
+        const std::optional<double> number = jsonread::number(value);
         if (!number || std::isnan(*number))
             return kDefaultGridDimension;
         return int(std::clamp(std::round(*number), 1.0, double(kMaxGridDimension)));
@@ -141,45 +138,35 @@ void readCategories(const Json &file, AnalysisFileRecord &record)
     for (const auto &[cellKey, id] : stored->items()) {
         const std::optional<int> cell =
             CellCategories::cellFromKeyText(QString::fromStdString(cellKey));
-        if (!cell || !id.is_string()) {
+        const std::optional<QString> category = jsonread::text(&id);
+        if (!cell || !category) {
             noteInvalid(record, key);
             return;
         }
-        cells.insert(*cell, QString::fromStdString(id.get_ref<const std::string &>()));
+        cells.insert(*cell, *category);
     }
     record.data.categories = std::move(cells);
-}
-
-void tooMany(const char *key, qsizetype max)
-{
-    throw failure(DUVUVED_MESSAGE_ID("analysis.read.tooManyEntries"),
-                  {{QStringLiteral("member"), QString::fromLatin1(key)},
-                   {QStringLiteral("max"), qlonglong(max)}});
 }
 
 void readCategoryDefinitions(const Json &file, AnalysisFileRecord &record)
 {
     constexpr const char *key = "categoryDefinitions";
-    const Json *stored = member(file, key);
+    const Json *stored =
+        analysisjson::listMember(file, key, kMaxCategoryDefinitions, record.invalidMembers);
     if (!stored)
         return;
-    if (!stored->is_array()) {
-        noteInvalid(record, key);
-        return;
-    }
-    if (stored->size() > size_t(kMaxCategoryDefinitions))
-        tooMany(key, kMaxCategoryDefinitions);
     QList<Category> categories;
     for (const Json &entry : *stored) {
-        const auto id = analysisjson::text(member(entry, "id"));
+        const auto id = jsonread::text(member(entry, "id"));
         const Json *name = member(entry, "name");
         const Json *color = member(entry, "color");
-        if (!id || (name && !name->is_string()) || (color && !color->is_string())) {
+        const auto nameText = jsonread::text(name);
+        const auto colorText = jsonread::text(color);
+        if (!id || (name && !nameText) || (color && !colorText)) {
             noteInvalid(record, key);
             return;
         }
-        categories.append({*id, analysisjson::text(name).value_or(QString()),
-                           analysisjson::text(color).value_or(QString())});
+        categories.append({*id, nameText.value_or(QString()), colorText.value_or(QString())});
     }
     record.data.categoryDefinitions = std::move(categories);
 }
@@ -190,7 +177,7 @@ void readRotation(const Json &file, AnalysisFileRecord &record)
     const Json *stored = member(file, key);
     if (!stored)
         return;
-    const std::optional<double> degrees = analysisjson::number(stored);
+    const std::optional<double> degrees = jsonread::number(stored);
     if (!degrees || std::abs(*degrees) > kMaxImageRotation)
         noteInvalid(record, key);
     else
@@ -201,15 +188,10 @@ template <typename Record>
 void readRecords(const Json &file, const char *key, std::optional<QList<Record>> &out,
                  AnalysisFileRecord &record)
 {
-    const Json *stored = member(file, key);
+    const Json *stored =
+        analysisjson::listMember(file, key, kMaxCatalogRecords, record.invalidMembers);
     if (!stored)
         return;
-    if (!stored->is_array()) {
-        noteInvalid(record, key);
-        return;
-    }
-    if (stored->size() > size_t(kMaxCatalogRecords))
-        tooMany(key, kMaxCatalogRecords);
     QList<Record> records;
     for (const Json &entry : *stored) {
         std::optional<Record> read = Record::fromJson(entry);
@@ -227,7 +209,7 @@ AnalysisFileRecord readRecord(const Json &file, double surfaceWidth, double surf
     AnalysisFileRecord record;
     if (!file.is_object())
         return record;
-    record.fileType = analysisjson::text(member(file, "fileType"));
+    record.fileType = jsonread::text(member(file, "fileType"));
     record.schemaVersion = readText(file, "schemaVersion", record);
     record.createdAt = readText(file, "createdAt", record);
     record.lastModifiedAt = readText(file, "lastModifiedAt", record);
@@ -255,8 +237,8 @@ AnalysisFileRecord readRecord(const Json &file, double surfaceWidth, double surf
     readSelection(file, conversion, record);
     readGrid(file, record);
     if (const Json *metadata = member(file, "selectionMetadata"))
-        record.data.selectionMetadata = AnalysisData::SelectionMetadata{
-            analysisjson::boolean(member(*metadata, "wasUserDefined"))};
+        record.data.selectionMetadata =
+            AnalysisData::SelectionMetadata{jsonread::boolean(member(*metadata, "wasUserDefined"))};
     readCategories(file, record);
     readCategoryDefinitions(file, record);
     readRotation(file, record);

@@ -17,7 +17,7 @@ namespace {
 
 using analysisjson::failure;
 using analysisjson::Json;
-using analysisjson::member;
+using jsonread::member;
 
 constexpr const char *kScaleCalibration = "scaleCalibration";
 constexpr const char *kSpecimens = "specimens";
@@ -38,21 +38,22 @@ std::optional<ShapeCoordinates> readShape(const Json &stored,
     if (!reference || reference->isEmpty())
         throw coordinatesFailure(index);
     const Json *shapeType = member(stored, "shapeType");
-    if (shapeType && !shapeType->is_string())
+    const std::optional<QString> shapeTypeText = jsonread::text(shapeType);
+    if (shapeType && !shapeTypeText)
         throw coordinatesFailure(index);
-    if (!shapeType || shapeType->get_ref<const std::string &>().empty()) {
+    if (!shapeTypeText || shapeTypeText->isEmpty()) {
         qCWarning(lcAnalysisFile) << "Missing shapeType for flora specimen" << index + 1;
         return std::nullopt;
     }
     ShapeCoordinates shape;
-    shape.shapeType = QString::fromStdString(shapeType->get_ref<const std::string &>());
+    shape.shapeType = *shapeTypeText;
     shape.x = reference->front().x();
     shape.y = reference->front().y();
     if (const Json *path = member(stored, "path")) {
-        if (!path->is_string())
+        const std::optional<QString> pathText = jsonread::text(path);
+        if (!pathText)
             throw coordinatesFailure(index);
-        const std::optional<QString> converted = conversion.path(
-            QString::fromStdString(path->get_ref<const std::string &>()), kMaxOutlineVertices);
+        const std::optional<QString> converted = conversion.path(*pathText, kMaxOutlineVertices);
         if (!converted)
             throw failure(DUVUVED_MESSAGE_ID("analysis.read.pathTooLarge"),
                           {{QStringLiteral("index"), qulonglong(index + 1)},
@@ -81,7 +82,7 @@ readCoordinates(const Json &entry, const AnalysisFileConversion &conversion, siz
     const Json *stored = member(entry, "coordinates");
     if (!stored || !stored->is_object())
         throw coordinatesFailure(index);
-    const std::optional<QString> form = analysisjson::text(member(*stored, "type"));
+    const std::optional<QString> form = jsonread::text(member(*stored, "type"));
     if (form == u"point") {
         const Json *points = member(*stored, "points");
         const auto list = points ? conversion.points(*points, kMaxOutlineVertices) : std::nullopt;
@@ -103,9 +104,10 @@ bool readText(const Json &entry, const char *key, QString &out)
     const Json *value = member(entry, key);
     if (!value)
         return true;
-    if (!value->is_string())
+    const std::optional<QString> read = jsonread::text(value);
+    if (!read)
         return false;
-    out = QString::fromStdString(value->get_ref<const std::string &>());
+    out = *read;
     return true;
 }
 
@@ -133,17 +135,17 @@ std::optional<Specimen> readSpecimen(const Json &entry, size_t index,
     else
         specimen.createdAt = analysisTimestamp();
     if (const Json *roiIndex = member(entry, "roiIndex")) {
-        const auto number = analysisjson::wholeNumber(roiIndex, 0, kMaxSpecimenNumber);
+        const auto number = jsonread::wholeNumber(roiIndex, 0, kMaxSpecimenNumber);
         usable = number.has_value() && usable;
         specimen.roiIndex = int(number.value_or(0));
     }
     if (const Json *abundance = member(entry, "abundance")) {
-        const auto number = analysisjson::wholeNumber(abundance, 0, kMaxSpecimenNumber);
+        const auto number = jsonread::wholeNumber(abundance, 0, kMaxSpecimenNumber);
         usable = number.has_value() && usable;
         specimen.abundance = int(number.value_or(0));
     }
     if (const Json *area = member(entry, "area")) {
-        specimen.area = analysisjson::number(area);
+        specimen.area = jsonread::number(area);
         usable = specimen.area.has_value() && usable;
     }
     if (!usable) {
@@ -190,14 +192,14 @@ void readScaleCalibration(const Json &file, const AnalysisFileConversion &conver
     ScaleCalibration calibration;
     const Json *isCalibrated = member(*stored, "isCalibrated");
     const Json *referenceLength = member(*stored, "referenceLength");
-    if (!stored->is_object() || (isCalibrated && !isCalibrated->is_boolean()) ||
-        (referenceLength && !analysisjson::number(referenceLength))) {
+    if (!stored->is_object() || (isCalibrated && !jsonread::boolean(isCalibrated)) ||
+        (referenceLength && !jsonread::number(referenceLength))) {
         record.invalidMembers.append(QString::fromLatin1(kScaleCalibration));
         return;
     }
-    calibration.isCalibrated = analysisjson::boolean(isCalibrated).value_or(false);
+    calibration.isCalibrated = jsonread::boolean(isCalibrated).value_or(false);
     calibration.referenceLength =
-        analysisjson::number(referenceLength).value_or(calibration.referenceLength);
+        jsonread::number(referenceLength).value_or(calibration.referenceLength);
     const Json *line = member(*stored, "scaleLinePoints");
     if (line || conversion.isRelative()) {
         // The line is its first two points; a longer list is read for those two.
@@ -220,17 +222,10 @@ void readScaleCalibration(const Json &file, const AnalysisFileConversion &conver
 void readSpecimens(const Json &file, const AnalysisFileConversion &conversion,
                    AnalysisFileRecord &record)
 {
-    const Json *stored = member(file, kSpecimens);
+    const Json *stored =
+        analysisjson::listMember(file, kSpecimens, kMaxSpecimens, record.invalidMembers);
     if (!stored)
         return;
-    if (!stored->is_array()) {
-        record.invalidMembers.append(QString::fromLatin1(kSpecimens));
-        return;
-    }
-    if (stored->size() > size_t(kMaxSpecimens))
-        throw failure(DUVUVED_MESSAGE_ID("analysis.read.tooManyEntries"),
-                      {{QStringLiteral("member"), QString::fromLatin1(kSpecimens)},
-                       {QStringLiteral("max"), qlonglong(kMaxSpecimens)}});
     QList<Specimen> specimens;
     specimens.reserve(qsizetype(stored->size()));
     for (size_t i = 0; i < stored->size(); ++i) {

@@ -1,10 +1,14 @@
 #include "DeletedEntry.h"
 
 #include "RecordJson.h"
+#include "base/io/JsonRead.h"
 
 namespace duvuved {
 
 namespace {
+using jsonread::member;
+using jsonread::text;
+
 constexpr const char *kId = "id";
 constexpr const char *kType = "type";
 constexpr const char *kName = "name";
@@ -22,10 +26,10 @@ std::optional<DeletedEntry> DeletedEntry::fromJson(const nlohmann::ordered_json 
     if (!value.is_object())
         return std::nullopt;
     DeletedEntry entry;
-    entry.id = recordjson::text(value, kId).value_or(QString());
-    entry.type = recordjson::text(value, kType).value_or(QString());
-    entry.name = recordjson::text(value, kName).value_or(QString());
-    entry.deletedAt = recordjson::text(value, kDeletedAt).value_or(QString());
+    entry.id = text(member(value, kId)).value_or(QString());
+    entry.type = text(member(value, kType)).value_or(QString());
+    entry.name = text(member(value, kName)).value_or(QString());
+    entry.deletedAt = text(member(value, kDeletedAt)).value_or(QString());
     entry.layout = RecordLayout::read(value, {kId, kType, kName, kDeletedAt});
     return entry;
 }

@@ -20,10 +20,4 @@ bool DeletionRegistry::record(const DeletedEntry &entry)
     return true;
 }
 
-DeletionRegistry &DeletionRegistry::instance()
-{
-    static DeletionRegistry registry;
-    return registry;
-}
-
 } // namespace duvuved

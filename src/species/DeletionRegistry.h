@@ -8,10 +8,8 @@
 
 namespace duvuved {
 
-class SpeciesProvider;
-
-// The process-wide record of deleted built-in groups and species. Only SpeciesProvider reaches
-// it; the catalog file and analysis loading change it through the provider.
+// The record of deleted built-in groups and species. SpeciesProvider owns one; the catalog
+// file and analysis loading change it through the provider.
 class DeletionRegistry
 {
 public:
@@ -23,16 +21,10 @@ public:
     bool record(const DeletedEntry &entry);
     // Installs a list as it is, duplicates included.
     void replace(const QList<DeletedEntry> &entries) { m_entries = entries; }
-    void clear() { m_entries.clear(); }
 
-    DeletionRegistry(const DeletionRegistry &) = delete;
-    DeletionRegistry &operator=(const DeletionRegistry &) = delete;
+    bool operator==(const DeletionRegistry &) const = default;
 
 private:
-    friend class SpeciesProvider;
-    DeletionRegistry() = default;
-    static DeletionRegistry &instance();
-
     QList<DeletedEntry> m_entries;
 };
 

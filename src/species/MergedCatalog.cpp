@@ -2,6 +2,8 @@
 
 #include "CatalogEntryType.h"
 
+#include <algorithm>
+
 namespace duvuved {
 
 namespace {
@@ -25,6 +27,11 @@ QSet<QString> deletedIds(const QList<DeletedEntry> &deletions, const QString &ty
         if (entry.type == type)
             ids.insert(entry.id);
     return ids;
+}
+
+bool hasId(const std::optional<QString> &id, const QString &wanted)
+{
+    return id && *id == wanted;
 }
 
 } // namespace
@@ -63,6 +70,48 @@ MergedCatalog MergedCatalog::build(const SpeciesCatalog &table,
     merged.groups.append(customGroups);
     merged.species.append(customSpecies);
     return merged;
+}
+
+QList<SpeciesGroup> MergedCatalog::groupsOfType(SpeciesType type) const
+{
+    const QString typeText = toString(type);
+    QList<SpeciesGroup> result;
+    for (const SpeciesGroup &group : groups)
+        if (group.type == typeText)
+            result.append(group);
+    std::stable_sort(
+        result.begin(), result.end(),
+        [](const SpeciesGroup &a, const SpeciesGroup &b) { return a.sortOrder < b.sortOrder; });
+    return result;
+}
+
+QList<Species> MergedCatalog::speciesOfGroup(const QString &groupId,
+                                             const QCollator &collator) const
+{
+    QList<Species> result;
+    for (const Species &entry : species)
+        if (entry.groupId == groupId)
+            result.append(entry);
+    std::stable_sort(result.begin(), result.end(), [&collator](const Species &a, const Species &b) {
+        return collator.compare(a.name, b.name) < 0;
+    });
+    return result;
+}
+
+std::optional<SpeciesGroup> MergedCatalog::groupById(const QString &id) const
+{
+    for (const SpeciesGroup &group : groups)
+        if (hasId(group.id, id))
+            return group;
+    return std::nullopt;
+}
+
+std::optional<Species> MergedCatalog::speciesById(const QString &id) const
+{
+    for (const Species &entry : species)
+        if (hasId(entry.id, id))
+            return entry;
+    return std::nullopt;
 }
 
 } // namespace duvuved

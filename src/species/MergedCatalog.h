@@ -5,10 +5,14 @@
 #include "Species.h"
 #include "SpeciesCatalog.h"
 #include "SpeciesGroup.h"
+#include "SpeciesType.h"
 
+#include <QCollator>
 #include <QList>
 #include <QSet>
 #include <QString>
+
+#include <optional>
 
 namespace duvuved {
 
@@ -28,6 +32,14 @@ struct MergedCatalog
                                const QList<RenamedItem> &renames,
                                const QList<SpeciesGroup> &customGroups,
                                const QList<Species> &customSpecies);
+
+    // Groups of the type, stably sorted by ascending sortOrder, so built-in groups stay before
+    // custom groups of the same order.
+    QList<SpeciesGroup> groupsOfType(SpeciesType type) const;
+    // Species of the group, stably sorted by name with the collator.
+    QList<Species> speciesOfGroup(const QString &groupId, const QCollator &collator) const;
+    std::optional<SpeciesGroup> groupById(const QString &id) const;
+    std::optional<Species> speciesById(const QString &id) const;
 };
 
 } // namespace duvuved

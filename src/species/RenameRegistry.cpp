@@ -10,10 +10,4 @@ void RenameRegistry::rename(const RenamedItem &item)
     m_items.append(item);
 }
 
-RenameRegistry &RenameRegistry::instance()
-{
-    static RenameRegistry registry;
-    return registry;
-}
-
 } // namespace duvuved

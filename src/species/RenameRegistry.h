@@ -6,10 +6,8 @@
 
 namespace duvuved {
 
-class SpeciesProvider;
-
-// The process-wide list of renamed built-in groups and species. Only SpeciesProvider reaches
-// it; the catalog file and analysis loading change it through the provider.
+// The list of renamed built-in groups and species. SpeciesProvider owns one; the catalog file
+// and analysis loading change it through the provider.
 class RenameRegistry
 {
 public:
@@ -18,16 +16,10 @@ public:
     void rename(const RenamedItem &item);
     // Installs a list as it is.
     void replace(const QList<RenamedItem> &items) { m_items = items; }
-    void clear() { m_items.clear(); }
 
-    RenameRegistry(const RenameRegistry &) = delete;
-    RenameRegistry &operator=(const RenameRegistry &) = delete;
+    bool operator==(const RenameRegistry &) const = default;
 
 private:
-    friend class SpeciesProvider;
-    RenameRegistry() = default;
-    static RenameRegistry &instance();
-
     QList<RenamedItem> m_items;
 };
 

@@ -1,10 +1,14 @@
 #include "RenamedItem.h"
 
 #include "RecordJson.h"
+#include "base/io/JsonRead.h"
 
 namespace duvuved {
 
 namespace {
+using jsonread::member;
+using jsonread::text;
+
 constexpr const char *kId = "id";
 constexpr const char *kType = "type";
 constexpr const char *kNewName = "newName";
@@ -23,10 +27,10 @@ std::optional<RenamedItem> RenamedItem::fromJson(const nlohmann::ordered_json &v
     if (!value.is_object())
         return std::nullopt;
     RenamedItem item;
-    item.id = recordjson::text(value, kId).value_or(QString());
-    item.type = recordjson::text(value, kType).value_or(QString());
-    item.newName = recordjson::text(value, kNewName).value_or(QString());
-    item.originalName = recordjson::text(value, kOriginalName).value_or(QString());
+    item.id = text(member(value, kId)).value_or(QString());
+    item.type = text(member(value, kType)).value_or(QString());
+    item.newName = text(member(value, kNewName)).value_or(QString());
+    item.originalName = text(member(value, kOriginalName)).value_or(QString());
     item.layout = RecordLayout::read(value, {kId, kType, kNewName, kOriginalName});
     return item;
 }

@@ -1,10 +1,14 @@
 #include "Species.h"
 
 #include "RecordJson.h"
+#include "base/io/JsonRead.h"
 
 namespace duvuved {
 
 namespace {
+using jsonread::member;
+using jsonread::text;
+
 constexpr const char *kId = "id";
 constexpr const char *kGroupId = "groupId";
 constexpr const char *kName = "name";
@@ -24,9 +28,9 @@ std::optional<Species> Species::fromJson(const nlohmann::ordered_json &value)
     if (!value.is_object())
         return std::nullopt;
     Species species;
-    species.id = recordjson::text(value, kId);
-    species.groupId = recordjson::text(value, kGroupId).value_or(QString());
-    species.name = recordjson::text(value, kName).value_or(QString());
+    species.id = text(member(value, kId));
+    species.groupId = text(member(value, kGroupId)).value_or(QString());
+    species.name = text(member(value, kName)).value_or(QString());
     species.layout = RecordLayout::read(value, {kId, kGroupId, kName});
     return species;
 }

@@ -1,10 +1,14 @@
 #include "SpeciesGroup.h"
 
 #include "RecordJson.h"
+#include "base/io/JsonRead.h"
 
 namespace duvuved {
 
 namespace {
+using jsonread::member;
+using jsonread::text;
+
 constexpr const char *kId = "id";
 constexpr const char *kType = "type";
 constexpr const char *kSortOrder = "sortOrder";
@@ -32,12 +36,12 @@ std::optional<SpeciesGroup> SpeciesGroup::fromJson(const nlohmann::ordered_json 
     if (!value.is_object())
         return std::nullopt;
     SpeciesGroup group;
-    group.id = recordjson::text(value, kId);
-    group.type = recordjson::text(value, kType).value_or(QString());
-    group.sortOrder = recordjson::integer(value, kSortOrder).value_or(0);
-    group.color = recordjson::text(value, kColor).value_or(QString());
-    group.name = recordjson::text(value, kName).value_or(QString());
-    group.description = recordjson::text(value, kDescription);
+    group.id = text(member(value, kId));
+    group.type = text(member(value, kType)).value_or(QString());
+    group.sortOrder = jsonread::roundedInt(member(value, kSortOrder)).value_or(0);
+    group.color = text(member(value, kColor)).value_or(QString());
+    group.name = text(member(value, kName)).value_or(QString());
+    group.description = text(member(value, kDescription));
     group.layout = RecordLayout::read(value, {kId, kType, kSortOrder, kColor, kName, kDescription});
     return group;
 }

@@ -2,14 +2,10 @@
 
 #include "BuiltInSpeciesCatalog.h"
 #include "CatalogEntryType.h"
-#include "DeletionRegistry.h"
-#include "RenameRegistry.h"
 #include "base/LanguageProvider.h"
 
 #include <QDateTime>
 #include <QUuid>
-
-#include <algorithm>
 
 namespace duvuved {
 
@@ -58,44 +54,22 @@ QList<SpeciesGroup> SpeciesProvider::getFloraGroups() const
 
 QList<SpeciesGroup> SpeciesProvider::getGroupsOfType(SpeciesType type) const
 {
-    const QString typeText = toString(type);
-    QList<SpeciesGroup> result;
-    for (const SpeciesGroup &group : m_merged.groups)
-        if (group.type == typeText)
-            result.append(group);
-    // Stable, so built-in groups stay before custom groups of the same order.
-    std::stable_sort(
-        result.begin(), result.end(),
-        [](const SpeciesGroup &a, const SpeciesGroup &b) { return a.sortOrder < b.sortOrder; });
-    return result;
+    return m_merged.groupsOfType(type);
 }
 
 QList<Species> SpeciesProvider::getSpeciesByGroupId(const QString &groupId) const
 {
-    QList<Species> result;
-    for (const Species &species : m_merged.species)
-        if (species.groupId == groupId)
-            result.append(species);
-    std::stable_sort(result.begin(), result.end(), [this](const Species &a, const Species &b) {
-        return m_collator.compare(a.name, b.name) < 0;
-    });
-    return result;
+    return m_merged.speciesOfGroup(groupId, m_collator);
 }
 
 std::optional<Species> SpeciesProvider::getSpeciesById(const QString &id) const
 {
-    for (const Species &species : m_merged.species)
-        if (hasId(species.id, id))
-            return species;
-    return std::nullopt;
+    return m_merged.speciesById(id);
 }
 
 std::optional<SpeciesGroup> SpeciesProvider::getGroupById(const QString &id) const
 {
-    for (const SpeciesGroup &group : m_merged.groups)
-        if (hasId(group.id, id))
-            return group;
-    return std::nullopt;
+    return m_merged.groupById(id);
 }
 
 bool SpeciesProvider::isCustomGroup(const QString &id) const
@@ -136,7 +110,7 @@ QList<Species> SpeciesProvider::getCustomSpecies(std::optional<SpeciesType> type
 
 QList<DeletedEntry> SpeciesProvider::getAllDeletedEntries() const
 {
-    return DeletionRegistry::instance().entries();
+    return m_deletions.entries();
 }
 
 QString SpeciesProvider::deletedEntriesVersion()
@@ -220,7 +194,7 @@ void SpeciesProvider::removeDefaultGroup(const QString &id)
     if (!group)
         return;
     const Snapshot before = snapshot();
-    DeletionRegistry::instance().record(
+    m_deletions.record(
         DeletedEntry::make(id, toString(CatalogEntryType::Group), group->name, now()));
     settle(before);
 }
@@ -233,7 +207,7 @@ void SpeciesProvider::removeDefaultSpecies(const QString &id)
     if (!species)
         return;
     const Snapshot before = snapshot();
-    DeletionRegistry::instance().record(
+    m_deletions.record(
         DeletedEntry::make(id, toString(CatalogEntryType::Species), species->name, now()));
     settle(before);
 }
@@ -246,7 +220,7 @@ void SpeciesProvider::updateDefaultGroup(const QString &id, const SpeciesGroupCh
     if (!group || *changes.name == group->name)
         return;
     const Snapshot before = snapshot();
-    RenameRegistry::instance().rename(
+    m_renames.rename(
         RenamedItem::make(id, toString(CatalogEntryType::Group), *changes.name, group->name));
     settle(before);
 }
@@ -259,7 +233,7 @@ void SpeciesProvider::updateDefaultSpecies(const QString &id, const SpeciesChang
     if (!species || *changes.name == species->name)
         return;
     const Snapshot before = snapshot();
-    RenameRegistry::instance().rename(
+    m_renames.rename(
         RenamedItem::make(id, toString(CatalogEntryType::Species), *changes.name, species->name));
     settle(before);
 }
@@ -281,7 +255,7 @@ void SpeciesProvider::setCustomSpecies(const QList<Species> &species)
 void SpeciesProvider::replaceDeletedEntries(const QList<DeletedEntry> &entries)
 {
     const Snapshot before = snapshot();
-    DeletionRegistry::instance().replace(entries);
+    m_deletions.replace(entries);
     settle(before);
 }
 
@@ -292,14 +266,14 @@ void SpeciesProvider::refreshDeletions()
 
 UserCustomizations SpeciesProvider::exportUserCustomizations() const
 {
-    return {RenameRegistry::instance().items(), m_customGroups, m_customSpecies};
+    return {m_renames.items(), m_customGroups, m_customSpecies};
 }
 
 void SpeciesProvider::importUserCustomizations(const UserCustomizations &customizations)
 {
     const Snapshot before = snapshot();
     if (customizations.renamedItems)
-        RenameRegistry::instance().replace(*customizations.renamedItems);
+        m_renames.replace(*customizations.renamedItems);
     if (customizations.customGroups)
         m_customGroups = *customizations.customGroups;
     if (customizations.customSpecies)
@@ -320,19 +294,11 @@ void SpeciesProvider::setCollationLocale(std::optional<QLocale> locale)
     updateCollator();
 }
 
-void SpeciesProvider::resetRegistriesForTesting()
-{
-    DeletionRegistry::instance().clear();
-    RenameRegistry::instance().clear();
-}
-
 // --- Internals ---
 
 SpeciesProvider::Snapshot SpeciesProvider::snapshot() const
 {
-    // The registries as this catalog last showed them: another catalog of the process may have
-    // changed them since.
-    return {m_merged, m_customGroups, m_customSpecies, m_shownDeletedEntries, m_shownRenamedItems};
+    return {m_merged, m_customGroups, m_customSpecies, m_deletions, m_renames};
 }
 
 void SpeciesProvider::settle(const Snapshot &before)
@@ -348,9 +314,9 @@ void SpeciesProvider::settle(const Snapshot &before)
         Q_EMIT customGroupsChanged();
     if (m_customSpecies != before.customSpecies)
         Q_EMIT customSpeciesChanged();
-    if (m_shownDeletedEntries != before.deletedEntries)
+    if (m_deletions != before.deletions)
         Q_EMIT deletedEntriesChanged();
-    if (m_shownRenamedItems != before.renamedItems)
+    if (m_renames != before.renames)
         Q_EMIT renamedItemsChanged();
     if (groupsDiffer || speciesDiffer)
         Q_EMIT catalogChanged();
@@ -358,12 +324,9 @@ void SpeciesProvider::settle(const Snapshot &before)
 
 void SpeciesProvider::recompute()
 {
-    m_shownDeletedEntries = DeletionRegistry::instance().entries();
-    m_shownRenamedItems = RenameRegistry::instance().items();
-    m_merged =
-        MergedCatalog::build(BuiltInSpeciesCatalog::forLanguage(m_language.currentLocale()),
-                             DeletionRegistry::instance().entries(),
-                             RenameRegistry::instance().items(), m_customGroups, m_customSpecies);
+    m_merged = MergedCatalog::build(BuiltInSpeciesCatalog::forLanguage(m_language.currentLocale()),
+                                    m_deletions.entries(), m_renames.items(), m_customGroups,
+                                    m_customSpecies);
 }
 
 void SpeciesProvider::updateCollator()

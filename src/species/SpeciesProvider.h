@@ -1,7 +1,9 @@
 #pragma once
 
 #include "DeletedEntry.h"
+#include "DeletionRegistry.h"
 #include "MergedCatalog.h"
+#include "RenameRegistry.h"
 #include "RenamedItem.h"
 #include "Species.h"
 #include "SpeciesChanges.h"
@@ -24,7 +26,8 @@ class LanguageProvider;
 
 // The species catalog as the program uses it: the built-in table of the current language
 // merged with the user's customisations (own groups and species, renamed and deleted built-in
-// entries). It is the only way to the two process-wide registries of deletions and renames.
+// entries). It owns the registries of deleted and renamed built-in entries: the catalog file
+// and analysis loading change them through it, and two providers never share them.
 //
 // Every query reflects the current language, renames, deletions and custom lists. Operations
 // aimed at the wrong kind of entry (a built-in entry through the custom operations, a custom,
@@ -83,7 +86,8 @@ public:
     void setCustomSpecies(const QList<Species> &species);
     // Installs a deletion list as it is and shows it at once.
     void replaceDeletedEntries(const QList<DeletedEntry> &entries);
-    // Recomputes the catalog after the deletion registry changed from outside.
+    // Recomputes the catalog from the deletion registry. Every change through the provider
+    // shows at once, so this announces nothing; loading calls it after installing deletions.
     void refreshDeletions();
     // The rename registry and the custom lists; deletions are not part of it.
     UserCustomizations exportUserCustomizations() const;
@@ -96,10 +100,6 @@ public:
     // current language ("fr" or "en").
     QLocale collationLocale() const;
     void setCollationLocale(std::optional<QLocale> locale);
-
-    // Empties both process-wide registries. Test fixtures call it before building a provider,
-    // since every provider of the process shares the registries.
-    static void resetRegistriesForTesting();
 
 Q_SIGNALS:
     void groupsChanged();
@@ -117,8 +117,8 @@ private:
         MergedCatalog merged;
         QList<SpeciesGroup> customGroups;
         QList<Species> customSpecies;
-        QList<DeletedEntry> deletedEntries;
-        QList<RenamedItem> renamedItems;
+        DeletionRegistry deletions;
+        RenameRegistry renames;
     };
 
     Snapshot snapshot() const;
@@ -133,10 +133,9 @@ private:
     LanguageProvider &m_language;
     QList<SpeciesGroup> m_customGroups;
     QList<Species> m_customSpecies;
+    DeletionRegistry m_deletions;
+    RenameRegistry m_renames;
     MergedCatalog m_merged;
-    // The registry contents the merged catalog was last computed from.
-    QList<DeletedEntry> m_shownDeletedEntries;
-    QList<RenamedItem> m_shownRenamedItems;
     std::optional<QLocale> m_collationLocale;
     QCollator m_collator;
 };

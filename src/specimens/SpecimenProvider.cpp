@@ -1,7 +1,6 @@
 #include "SpecimenProvider.h"
 
 #include "AreaUpkeep.h"
-#include "ScaleLine.h"
 #include "SpecimenCompletion.h"
 #include "SpecimenLog.h"
 #include "species/SpeciesProvider.h"
@@ -11,7 +10,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <utility>
 
 namespace duvuved {
@@ -26,17 +24,6 @@ QString newId()
 QString now()
 {
     return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
-}
-
-// Lengths read from a file may be NaN; NaN must not count as a change at every turn.
-bool sameLength(double a, double b)
-{
-    return a == b || (std::isnan(a) && std::isnan(b));
-}
-
-bool isFinite(QPointF point)
-{
-    return std::isfinite(point.x()) && std::isfinite(point.y());
 }
 
 // The number after the highest loaded one; numbering starts at 1 whatever a file holds.
@@ -54,17 +41,12 @@ SpecimenProvider::SpecimenProvider(SpeciesProvider &species, QObject *parent)
     : QObject(parent), m_species(species)
 {
     m_published.setCatalog(m_species.species());
-    m_announced.calibration = m_calibration;
+    m_announced.calibration = m_scale.calibration();
     connect(&m_species, &SpeciesProvider::catalogChanged, this,
             &SpecimenProvider::onCatalogChanged);
 }
 
 // --- Readers ---
-
-double SpecimenProvider::scaleLineLength() const
-{
-    return duvuved::scaleLineLength(m_calibration.scaleLinePoints);
-}
 
 bool SpecimenProvider::canUndo() const
 {
@@ -166,8 +148,9 @@ void SpecimenProvider::updateSpecimen(const QString &id, const SpecimenChanges &
                 continue;
             found = true;
             SpecimenRef updated = makeStoredSpecimen(changes.appliedTo(stored->value()));
-            if (type == SpecimenType::Flora && changes.coordinates && m_calibration.isCalibrated)
-                updated = measureNewOutline(updated, m_calibration);
+            if (type == SpecimenType::Flora && changes.coordinates &&
+                m_scale.calibration().isCalibrated)
+                updated = measureNewOutline(updated, m_scale.calibration());
             stored = std::move(updated);
         }
         if (!found)
@@ -188,7 +171,7 @@ void SpecimenProvider::setSpecimens(const QList<Specimen> &specimens)
             .append(makeStoredSpecimen(std::move(specimen)));
     }
     // Measured before the histories restart, so that nothing can be undone right after.
-    if (auto measured = refreshAreas(flora, m_calibration))
+    if (auto measured = refreshAreas(flora, m_scale.calibration()))
         flora = std::move(*measured);
     m_fauna = fauna;
     m_flora = flora;
@@ -235,58 +218,34 @@ void SpecimenProvider::endBatchUpdate()
 
 void SpecimenProvider::setScaleCalibration(const ScaleCalibration &calibration)
 {
-    const bool finite = std::isfinite(calibration.referenceLength) &&
-                        std::isfinite(calibration.pixelLength) &&
-                        std::all_of(calibration.scaleLinePoints.cbegin(),
-                                    calibration.scaleLinePoints.cend(), isFinite);
-    if (!finite) {
+    const std::optional<ScaleState> next = m_scale.withCalibration(calibration);
+    if (!next) {
         qCWarning(lcSpecimens) << "Ignored a scale calibration holding a number that is not finite";
         return;
     }
-    applyCalibration(calibration);
-    settle();
+    changeScale(*next);
 }
 
 void SpecimenProvider::setIsDrawingScale(bool drawing)
 {
-    m_isDrawingScale = drawing;
-    settle();
+    changeScale(m_scale.withDrawing(drawing));
 }
 
 void SpecimenProvider::addScalePoint(QPointF point)
 {
-    if (!isFinite(point))
-        return;
-    ScaleCalibration calibration = m_calibration;
-    calibration.scaleLinePoints = withScalePoint(calibration.scaleLinePoints, point);
-    calibration.isCalibrated = false;
-    applyCalibration(calibration);
-    settle();
+    if (const std::optional<ScaleState> next = m_scale.withPoint(point))
+        changeScale(*next);
 }
 
 void SpecimenProvider::clearScaleLine()
 {
-    ScaleCalibration calibration = m_calibration;
-    calibration.scaleLinePoints.clear();
-    calibration.pixelLength = 0;
-    calibration.isCalibrated = false;
-    applyCalibration(calibration);
-    m_isDrawingScale = false;
-    settle();
+    changeScale(m_scale.cleared());
 }
 
 void SpecimenProvider::completeScaleCalibration()
 {
-    const double length = scaleLineLength();
-    const double reference = m_calibration.referenceLength;
-    if (!(length > 0 && std::isfinite(length) && reference > 0 && std::isfinite(reference)))
-        return;
-    ScaleCalibration calibration = m_calibration;
-    calibration.pixelLength = length;
-    calibration.isCalibrated = true;
-    m_isDrawingScale = false;
-    applyCalibration(calibration);
-    settle();
+    if (const std::optional<ScaleState> next = m_scale.completed())
+        changeScale(*next);
 }
 
 // --- Internals ---
@@ -325,7 +284,7 @@ void SpecimenProvider::replaceList(SpecimenType type, SpecimenList list, Recordi
     // step of its own: recording it would discard the redo steps and bring the same snapshot
     // back at every undo, so the history could never go further back.
     if (type == SpecimenType::Flora)
-        if (auto measured = refreshAreas(list, m_calibration))
+        if (auto measured = refreshAreas(list, m_scale.calibration()))
             list = std::move(*measured);
     SpecimenList &current = listOf(type);
     if (sameSpecimens(list, current))
@@ -336,15 +295,13 @@ void SpecimenProvider::replaceList(SpecimenType type, SpecimenList list, Recordi
     publish();
 }
 
-void SpecimenProvider::applyCalibration(const ScaleCalibration &calibration)
+void SpecimenProvider::changeScale(const ScaleState &next)
 {
-    const ScaleCalibration before = std::exchange(m_calibration, calibration);
-    const bool scaleChanged = before.isCalibrated != calibration.isCalibrated ||
-                              !sameLength(before.pixelLength, calibration.pixelLength) ||
-                              !sameLength(before.referenceLength, calibration.referenceLength);
+    const ScaleState before = std::exchange(m_scale, next);
     // Re-measuring is an ordinary change of the flora list, recorded in its history.
-    if (scaleChanged && calibration.isCalibrated)
+    if (m_scale.measuresOtherwiseThan(before))
         replaceList(SpecimenType::Flora, m_flora, Recording::Record);
+    settle();
 }
 
 void SpecimenProvider::onCatalogChanged()
@@ -386,11 +343,11 @@ void SpecimenProvider::settle()
         Q_EMIT currentSpecimenChanged(a.currentSpecimen = m_template);
     if (a.drawingTool != m_drawingTool)
         Q_EMIT drawingToolChanged(a.drawingTool = m_drawingTool);
-    if (a.calibration != m_calibration)
-        Q_EMIT scaleCalibrationChanged(a.calibration = m_calibration);
-    if (a.isDrawingScale != m_isDrawingScale)
-        Q_EMIT isDrawingScaleChanged(a.isDrawingScale = m_isDrawingScale);
-    if (const double length = scaleLineLength(); !sameLength(a.scaleLineLength, length))
+    if (a.calibration != m_scale.calibration())
+        Q_EMIT scaleCalibrationChanged(a.calibration = m_scale.calibration());
+    if (a.isDrawingScale != m_scale.isDrawing())
+        Q_EMIT isDrawingScaleChanged(a.isDrawingScale = m_scale.isDrawing());
+    if (const double length = scaleLineLength(); !ScaleState::sameLength(a.scaleLineLength, length))
         Q_EMIT scaleLineLengthChanged(a.scaleLineLength = length);
     if (a.specimensVersion != m_published.version()) {
         a.specimensVersion = m_published.version();

@@ -2,6 +2,7 @@
 
 #include "PublishedSpecimens.h"
 #include "ScaleCalibration.h"
+#include "ScaleState.h"
 #include "Specimen.h"
 #include "SpecimenChanges.h"
 #include "SpecimenHistory.h"
@@ -44,10 +45,10 @@ public:
     const std::optional<QString> &selectedGroupId() const { return m_selectedGroupId; }
     const std::optional<QString> &selectedSpeciesId() const { return m_selectedSpeciesId; }
     DrawingTool drawingTool() const { return m_drawingTool; }
-    const ScaleCalibration &scaleCalibration() const { return m_calibration; }
-    const QList<QPointF> &scaleLinePoints() const { return m_calibration.scaleLinePoints; }
-    bool isDrawingScale() const { return m_isDrawingScale; }
-    double scaleLineLength() const;
+    const ScaleCalibration &scaleCalibration() const { return m_scale.calibration(); }
+    const QList<QPointF> &scaleLinePoints() const { return m_scale.calibration().scaleLinePoints; }
+    bool isDrawingScale() const { return m_scale.isDrawing(); }
+    double scaleLineLength() const { return m_scale.lineLength(); }
     // The history of the mode's kind; both false in CATEGORIES mode.
     bool canUndo() const;
     bool canRedo() const;
@@ -98,8 +99,8 @@ public:
     // ignored (and logged): it could never measure an area.
     void setScaleCalibration(const ScaleCalibration &calibration);
     void setIsDrawingScale(bool drawing);
-    // Adds a point to the reference line (see withScalePoint) and takes the calibration out
-    // of force. A point that is not finite is ignored.
+    // Adds a point to the reference line (see ScaleState::withPoint) and takes the calibration
+    // out of force. A point that is not finite is ignored.
     void addScalePoint(QPointF point);
     // Empties the line and ends scale drawing; the calibration is no longer in force.
     void clearScaleLine();
@@ -147,7 +148,8 @@ private:
     // Makes `list` the kind's list; flora areas are kept in line with the calibration first.
     // A real change is recorded in the kind's history unless it restores a snapshot.
     void replaceList(SpecimenType type, SpecimenList list, Recording recording);
-    void applyCalibration(const ScaleCalibration &calibration);
+    // Makes `next` the scale; flora areas are measured again when it measures otherwise.
+    void changeScale(const ScaleState &next);
     void onCatalogChanged();
     void rebuildTemplate();
     void publish();
@@ -166,8 +168,7 @@ private:
     std::optional<QString> m_selectedSpeciesId;
     std::optional<SpecimenTemplate> m_template;
     DrawingTool m_drawingTool = DrawingTool::Freehand;
-    ScaleCalibration m_calibration;
-    bool m_isDrawingScale = false;
+    ScaleState m_scale;
 
     PublishedSpecimens m_published;
 

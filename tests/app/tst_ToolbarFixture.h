@@ -26,7 +26,7 @@ struct ToolbarFixture
 {
     Messages messages;
     LanguageProvider language{(messages.load(QStringLiteral("en")), messages)};
-    SpeciesProvider species{(SpeciesProvider::resetRegistriesForTesting(), language)};
+    SpeciesProvider species{language};
     ImageProvider image;
     ZoomProvider zoom;
     GridProvider grid;

@@ -99,7 +99,7 @@ struct SaveLoadFixture
     SelectionProvider selection;
     GridProvider grid;
     CategoryProvider categories;
-    SpeciesProvider species{(SpeciesProvider::resetRegistriesForTesting(), language)};
+    SpeciesProvider species{language};
     SpecimenProvider specimens{species};
     HistoryProvider history{categories};
     WorkflowController steps{workflow};

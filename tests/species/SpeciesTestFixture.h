@@ -50,7 +50,7 @@ struct SpeciesFixture
 {
     Messages messages;
     LanguageProvider language{(messages.load(QStringLiteral("fr")), messages)};
-    SpeciesProvider provider{(SpeciesProvider::resetRegistriesForTesting(), language)};
+    SpeciesProvider provider{language};
 
     void switchTo(const QString &code)
     {

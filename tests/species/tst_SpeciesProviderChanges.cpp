@@ -9,7 +9,7 @@ using namespace duvuved;
 using namespace duvuved::test;
 
 // Changes of the catalog: custom entries, deletions, renames, import and export, and the
-// process-wide registries behind them.
+// registries each catalog keeps of its own.
 class SpeciesProviderChangesTest : public QObject
 {
     Q_OBJECT
@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(p.getFaunaGroups().last().name, QStringLiteral("Vers"));
     }
 
-    void installedDeletionsAreTakenAsTheyAreAndSharedByTheProcess()
+    void installedDeletionsAreTakenAsTheyAre()
     {
         SpeciesFixture f;
         SpeciesProvider &p = f.provider;
@@ -273,16 +273,42 @@ private slots:
         p.refreshDeletions();
         QCOMPARE(spies.total(), 0);
 
-        // The registries are process-wide: a second catalog sees the same deletions, and a
-        // change made through it shows in the first once that one refreshes.
-        SpeciesProvider other(f.language);
-        QVERIFY(!other.getGroupById(kSponges));
-        other.replaceDeletedEntries({});
-        QVERIFY(!p.getGroupById(kSponges));
-        p.refreshDeletions();
+        p.replaceDeletedEntries({});
         QVERIFY(p.getGroupById(kSponges));
         QVERIFY(p.getSpeciesById(aslia));
         QCOMPARE(spies.counts(), (QList<int>{1, 1, 0, 0, 1, 0, 1}));
+    }
+
+    void twoCatalogsKeepTheirOwnDeletionsAndRenames()
+    {
+        SpeciesFixture f;
+        SpeciesProvider &first = f.provider;
+        const QString aslia = builtInSpeciesId(kEchinoderms, QStringLiteral("Aslia spp"));
+        const QString asliaName = first.getSpeciesById(aslia)->name;
+        const QString arthropodsName = first.getGroupById(kArthropods)->name;
+        first.removeDefaultGroup(kSponges);
+        first.updateDefaultSpecies(aslia, {QStringLiteral("Concombre"), std::nullopt});
+
+        // A catalog made afterwards starts from empty registries, and its own changes stay
+        // its own.
+        SpeciesProvider second(f.language);
+        QVERIFY(second.getAllDeletedEntries().isEmpty());
+        QVERIFY(second.exportUserCustomizations().renamedItems->isEmpty());
+        QVERIFY(second.getGroupById(kSponges));
+        QCOMPARE(second.getSpeciesById(aslia)->name, asliaName);
+
+        SpeciesSignals firstSpies(first);
+        second.removeDefaultGroup(kMollusks);
+        second.updateDefaultGroup(kArthropods, {.name = QStringLiteral("Crustacés")});
+        second.replaceDeletedEntries({});
+        QCOMPARE(firstSpies.total(), 0);
+        QCOMPARE(first.getAllDeletedEntries().size(), 1);
+        QVERIFY(!first.getGroupById(kSponges));
+        QVERIFY(first.getGroupById(kMollusks));
+        QCOMPARE(first.getSpeciesById(aslia)->name, QStringLiteral("Concombre"));
+        QCOMPARE(first.getGroupById(kArthropods)->name, arthropodsName);
+        QCOMPARE(second.getGroupById(kArthropods)->name, QStringLiteral("Crustacés"));
+        QCOMPARE(first.exportUserCustomizations().renamedItems->size(), 1);
     }
 };
 

@@ -40,7 +40,7 @@ struct StoreFixture
 {
     Messages messages;
     LanguageProvider language{(messages.load(QStringLiteral("fr")), messages)};
-    SpeciesProvider species{(SpeciesProvider::resetRegistriesForTesting(), language)};
+    SpeciesProvider species{language};
     SpecimenProvider store{species};
 
     void switchLanguage(const QString &code)
