@@ -8,6 +8,9 @@ class LayerRenderer;
 struct LayerMouseEvent;
 
 // Sends mouse input to the topmost enabled layer that captures it, with the current context.
+// It remembers no layer between events, only the view: the layer that took a press keeps the
+// mouse through its drag (see LayerGesture), which a layer rebuilt mid-gesture carries on, so
+// the moves and the release after a zoom reach the new layer, in the new view.
 class EventHandler
 {
 public:

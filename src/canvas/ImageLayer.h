@@ -1,14 +1,13 @@
 #pragma once
 
 #include "BaseLayer.h"
+#include "ViewCache.h"
 
-#include <QImage>
-#include <QPointF>
-#include <QSize>
-#include <QTransform>
+#include <QtGlobal>
 
 #include <memory>
-#include <optional>
+
+class QImage;
 
 namespace duvuved {
 
@@ -25,16 +24,10 @@ public:
         std::shared_ptr<const ImagePyramid> image;
         double imageRotation = 0.0;
     };
-    // The fields to merge into the state; absent ones keep their value.
-    struct Update
-    {
-        std::optional<std::shared_ptr<const ImagePyramid>> image;
-        std::optional<double> imageRotation;
-    };
 
     explicit ImageLayer(State state);
 
-    void updateState(const Update &update);
+    void setState(const State &state);
     const State &state() const { return m_state; }
 
     void draw(const RenderContext &context) override;
@@ -43,25 +36,12 @@ public:
     int cacheRenders() const { return m_cacheRenders; }
 
 private:
-    struct CacheKey
-    {
-        QTransform surfaceToWidget;
-        QSize deviceSize;
-        double devicePixelRatio = 1.0;
-        QSize surfaceSize;
-        double zoom = 1.0;
-        QPointF pan;
-        double rotation = 0.0;
-        const ImagePyramid *image = nullptr;
-
-        bool operator==(const CacheKey &) const = default;
-    };
-
-    void renderCache(const CacheKey &key);
+    void renderCache(const ViewCache::View &view);
+    void paintPhoto(QImage &pixels, const ViewCache::View &view) const;
 
     State m_state;
-    QImage m_cache;
-    std::optional<CacheKey> m_cacheKey;
+    quint64 m_content = 0; // counts the changes of the state
+    ViewCache m_cache;
     int m_cacheRenders = 0;
 };
 

@@ -11,13 +11,25 @@
 
 namespace duvuved {
 
+namespace {
+
+// The image layer's state, from the image holder: used when the layer is made and on every
+// change of the image or its rotation.
+ImageLayer::State imageState(const ImageProvider &image)
+{
+    return ImageLayer::State{image.imagePyramid(), image.imageRotation()};
+}
+
+} // namespace
+
 LayerSystem::LayerSystem(ImageProvider &image, ZoomProvider &zoom, DrawingSurface &surface,
                          QObject *parent)
     : QObject(parent), m_image(image), m_zoom(zoom), m_surface(surface),
       m_config(m_inputs.step, m_inputs.mode), m_events(m_renderer)
 {
     m_factory.setCreator(LayerName::Image, [this] {
-        return LayerFactory::createImageLayer(m_image.imagePyramid(), m_image.imageRotation());
+        const ImageLayer::State state = imageState(m_image);
+        return LayerFactory::createImageLayer(state.image, state.imageRotation);
     });
     rebuildLayers();
 
@@ -36,9 +48,13 @@ LayerSystem::LayerSystem(ImageProvider &image, ZoomProvider &zoom, DrawingSurfac
 
 LayerSystem::~LayerSystem()
 {
-    for (const LayerRenderer::Entry &entry : m_renderer.entries())
-        if (entry.layer)
-            entry.layer->cleanup();
+    // Removed for good: no layer will carry their gestures on.
+    for (const LayerRenderer::Entry &entry : m_renderer.entries()) {
+        if (!entry.layer)
+            continue;
+        entry.layer->endGesture();
+        entry.layer->cleanup();
+    }
 }
 
 void LayerSystem::setInputs(const Inputs &inputs)
@@ -62,6 +78,7 @@ void LayerSystem::rebuildLayers()
             m_renderer.registerLayer(name, m_factory.create(name), layerZIndex(name));
         if (!replaced)
             continue;
+        // The gesture it worked on is the new layer's now: it stays open.
         replaced->cleanup();
         if (m_dispatchDepth > 0)
             m_retired.push_back(std::move(replaced));
@@ -89,7 +106,7 @@ void LayerSystem::applyConfig()
 void LayerSystem::syncImageLayer()
 {
     if (auto *imageLayer = layerAs<ImageLayer>(LayerName::Image))
-        imageLayer->updateState({m_image.imagePyramid(), m_image.imageRotation()});
+        imageLayer->setState(imageState(m_image));
     requestRedraw();
 }
 

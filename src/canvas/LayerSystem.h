@@ -22,9 +22,15 @@ class ZoomProvider;
 struct LayerKeyEvent;
 struct LayerMouseEvent;
 
-// Keeps the six canvas layers in step with the holders: builds them (again on every zoom or
-// pan change, which ends any interaction held inside a layer), enables them by mode and step,
-// routes the mouse and the keys to them and asks for a redraw after every change it shows.
+// Keeps the six canvas layers in step with the holders: builds them, enables them by mode and
+// step, routes the mouse and the keys to them and asks for a redraw after every change it shows.
+//
+// The layer set is built again on every zoom or pan change, and a rebuilt layer set keeps the
+// gesture in progress: a layer holds no gesture of its own, the feed that makes it hands the
+// new layer the LayerGesture the replaced one worked on, and a replaced layer is only cleaned
+// up (`cleanup`), its gesture left open. So a drag, a block of cells with its open history
+// batch or a half-drawn outline goes on across a zoom or pan, from the keys or the controls.
+// Only a layer removed for good, when the system goes, ends its gesture (`endGesture`).
 class LayerSystem : public QObject
 {
     Q_OBJECT
@@ -51,7 +57,8 @@ public:
 
     // Modules install their layer's creator here, then call rebuildLayers.
     LayerFactory &factory() { return m_factory; }
-    // Makes the six layers afresh from the current values and applies the table.
+    // Makes the six layers afresh from the current values and applies the table; the gestures
+    // in progress go over to the new layers.
     void rebuildLayers();
 
     BaseLayer *layer(LayerName name) const { return m_renderer.layer(name); }

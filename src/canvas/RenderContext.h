@@ -12,6 +12,8 @@ class DrawingSurface;
 // (the canvas has already mapped surface pixels onto the widget and clipped to the surface);
 // a layer applies the view itself (translate by `panOffset`, then scale by `zoomLevel`) and
 // restores the painter afterwards. Outside painting (mouse handlers) `ctx` is null.
+// While a layer draws, the painter's transform is the surface→widget one; ViewCache::View::of
+// is where a layer reads it.
 struct RenderContext
 {
     DrawingSurface *canvas = nullptr;

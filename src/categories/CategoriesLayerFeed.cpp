@@ -2,20 +2,49 @@
 
 #include "CategoryProvider.h"
 #include "GridEvents.h"
+#include "GridGesture.h"
 #include "GridLayer.h"
 #include "GridProvider.h"
 #include "HistoryProvider.h"
+#include "SelectionGesture.h"
 #include "SelectionLayer.h"
 #include "SelectionProvider.h"
 #include "canvas/LayerSystem.h"
 
 namespace duvuved {
 
+namespace {
+
+// Each layer's whole state, from the holders: used when the layer is made, when the set is
+// rebuilt and on every change of a holder the layer shows.
+
+SelectionState selectionState(const SelectionProvider &selection)
+{
+    SelectionState state;
+    state.selection = selection.selection();
+    state.isLocked = selection.isLocked();
+    state.isDragging = selection.isDragging();
+    state.isSelecting = selection.isSelecting();
+    state.startPos = selection.startPos();
+    return state;
+}
+
+GridLayer::State gridState(const SelectionProvider &selection, const GridProvider &grid,
+                           const CategoryProvider &categories)
+{
+    return GridLayer::State{selection.selection(), grid.grid(), categories.cellCategories(),
+                            categories.selectedCategory()};
+}
+
+} // namespace
+
 CategoriesLayerFeed::CategoriesLayerFeed(LayerSystem &layers, SelectionProvider &selection,
                                          GridProvider &grid, CategoryProvider &categories,
                                          HistoryProvider &history, GridEvents &gridEvents)
     : QObject(&layers), m_layers(layers), m_selection(selection), m_grid(grid),
-      m_categories(categories), m_history(history)
+      m_categories(categories), m_history(history),
+      m_selectionGesture(std::make_shared<SelectionGesture>()),
+      m_gridGesture(std::make_shared<GridGesture>([&history] { history.endBatchUpdate(); }))
 {
     installCreators();
     connectHolders();
@@ -41,16 +70,10 @@ GridLayer *CategoriesLayerFeed::gridLayer() const
 
 void CategoriesLayerFeed::installCreators()
 {
-    // The creators and the callbacks they bind hold the holders only: they stay valid for as
-    // long as the layer system that calls them.
+    // The creators and the callbacks they bind hold the holders and the gestures only: they
+    // stay valid for as long as the layer system that calls them.
     SelectionProvider &selection = m_selection;
-    m_layers.factory().setCreator(LayerName::Selection, [&selection] {
-        SelectionState state;
-        state.selection = selection.selection();
-        state.isLocked = selection.isLocked();
-        state.isDragging = selection.isDragging();
-        state.isSelecting = selection.isSelecting();
-        state.startPos = selection.startPos();
+    m_layers.factory().setCreator(LayerName::Selection, [&selection, gesture = m_selectionGesture] {
         SelectionLayer::Callbacks callbacks{
             [&selection](const std::optional<SelectionArea> &area) {
                 selection.setSelection(area);
@@ -58,112 +81,84 @@ void CategoriesLayerFeed::installCreators()
             [&selection](bool dragging) { selection.setIsDragging(dragging); },
             [&selection](bool selecting) { selection.setIsSelecting(selecting); },
             [&selection](QPointF position) { selection.setStartPos(position); }};
-        return std::make_unique<SelectionLayer>(state, std::move(callbacks));
+        return std::make_unique<SelectionLayer>(selectionState(selection), std::move(callbacks),
+                                                gesture);
     });
 
     GridProvider &grid = m_grid;
     CategoryProvider &categories = m_categories;
     HistoryProvider &history = m_history;
     LayerSystem &layers = m_layers;
-    m_layers.factory().setCreator(
-        LayerName::Grid, [&selection, &grid, &categories, &history, &layers] {
-            GridLayer::State state{selection.selection(), grid.grid(), categories.cellCategories(),
-                                   categories.selectedCategory()};
-            GridLayer::Callbacks callbacks{
-                [&categories](const CellCategories &cells) { categories.setCellCategories(cells); },
-                [&history] { history.beginBatchUpdate(); },
-                [&history] { history.endBatchUpdate(); }, [&layers] { layers.requestRedraw(); }};
-            return std::make_unique<GridLayer>(std::move(state), std::move(callbacks));
-        });
+    m_layers.factory().setCreator(LayerName::Grid, [&selection, &grid, &categories, &history,
+                                                    &layers, gesture = m_gridGesture] {
+        GridLayer::Callbacks callbacks{
+            [&categories](const CellCategories &cells) { categories.setCellCategories(cells); },
+            [&history] { history.beginBatchUpdate(); }, [&history] { history.endBatchUpdate(); },
+            [&layers] { layers.requestRedraw(); }};
+        return std::make_unique<GridLayer>(gridState(selection, grid, categories),
+                                           std::move(callbacks), gesture);
+    });
 }
 
 void CategoriesLayerFeed::connectHolders()
 {
-    const auto toSelection = [this](const SelectionLayer::Update &update) {
-        if (SelectionLayer *layer = selectionLayer())
-            layer->updateState(update);
+    // Every signal a layer shows sets that layer's whole state again, then asks for one redraw.
+    const auto selectionShows = [this] {
+        pushSelection();
         redraw();
     };
-    const auto toGrid = [this](const GridLayer::Update &update) {
-        if (GridLayer *layer = gridLayer())
-            layer->updateState(update);
+    const auto gridShows = [this] {
+        pushGrid();
         redraw();
     };
-
-    connect(&m_selection, &SelectionProvider::selectionChanged, this,
-            [this, toSelection, toGrid](const std::optional<SelectionArea> &area) {
-                SelectionLayer::Update forSelection;
-                forSelection.selection = area;
-                GridLayer::Update forGrid;
-                forGrid.selection = area;
-                if (GridLayer *layer = gridLayer())
-                    layer->updateState(forGrid);
-                toSelection(forSelection);
-            });
-    connect(&m_selection, &SelectionProvider::isLockedChanged, this, [toSelection](bool locked) {
-        SelectionLayer::Update update;
-        update.isLocked = locked;
-        toSelection(update);
+    connect(&m_selection, &SelectionProvider::selectionChanged, this, [this] {
+        pushGrid();
+        pushSelection();
+        redraw();
     });
-    connect(&m_selection, &SelectionProvider::isDraggingChanged, this,
-            [toSelection](bool dragging) {
-                SelectionLayer::Update update;
-                update.isDragging = dragging;
-                toSelection(update);
-            });
-    connect(&m_selection, &SelectionProvider::isSelectingChanged, this,
-            [toSelection](bool selecting) {
-                SelectionLayer::Update update;
-                update.isSelecting = selecting;
-                toSelection(update);
-            });
-    connect(&m_selection, &SelectionProvider::startPosChanged, this,
-            [toSelection](QPointF position) {
-                SelectionLayer::Update update;
-                update.startPos = position;
-                toSelection(update);
-            });
-
-    connect(&m_grid, &GridProvider::gridChanged, this, [toGrid](const GridDimensions &grid) {
-        GridLayer::Update update;
-        update.grid = grid;
-        toGrid(update);
-    });
-    connect(&m_categories, &CategoryProvider::cellCategoriesChanged, this,
-            [toGrid](const CellCategories &cells) {
-                GridLayer::Update update;
-                update.cellCategories = cells;
-                toGrid(update);
-            });
-    connect(&m_categories, &CategoryProvider::selectedCategoryChanged, this,
-            [toGrid](const std::optional<Category> &category) {
-                GridLayer::Update update;
-                update.selectedCategory = category;
-                toGrid(update);
-            });
+    connect(&m_selection, &SelectionProvider::isLockedChanged, this, selectionShows);
+    connect(&m_selection, &SelectionProvider::isDraggingChanged, this, selectionShows);
+    connect(&m_selection, &SelectionProvider::isSelectingChanged, this, selectionShows);
+    connect(&m_selection, &SelectionProvider::startPosChanged, this, selectionShows);
+    connect(&m_grid, &GridProvider::gridChanged, this, gridShows);
+    connect(&m_categories, &CategoryProvider::cellCategoriesChanged, this, gridShows);
+    connect(&m_categories, &CategoryProvider::selectedCategoryChanged, this, gridShows);
     // Painted cells keep their own copies of their categories; the list only shows elsewhere.
     connect(&m_categories, &CategoryProvider::categoriesChanged, this,
             &CategoriesLayerFeed::redraw);
 }
 
-void CategoriesLayerFeed::pushAll()
+void CategoriesLayerFeed::pushSelection()
 {
     if (SelectionLayer *layer = selectionLayer())
-        layer->updateState({m_selection.selection(), m_selection.isLocked(),
-                            m_selection.isDragging(), m_selection.isSelecting(),
-                            m_selection.startPos()});
+        layer->setState(selectionState(m_selection));
+}
+
+void CategoriesLayerFeed::pushGrid()
+{
     if (GridLayer *layer = gridLayer())
-        layer->updateState({m_selection.selection(), m_grid.grid(), m_categories.cellCategories(),
-                            m_categories.selectedCategory()});
+        layer->setState(gridState(m_selection, m_grid, m_categories));
+}
+
+void CategoriesLayerFeed::pushAll()
+{
+    pushSelection();
+    pushGrid();
 }
 
 void CategoriesLayerFeed::layersRebuilt()
 {
     pushAll();
-    // A new layer set holds no gesture: a rectangle that was being drawn, moved or resized
-    // stays as it is, and the holder says so.
-    m_selection.setIsDragging(false);
-    m_selection.setIsSelecting(false);
+    // The new layers carry on the gestures in progress: a rectangle being drawn, moved or
+    // resized, or a block of cells being spanned, goes on in the new view. A gesture whose layer
+    // the set no longer holds (another creator took its place) ends here: nothing carries it on.
+    if (!selectionLayer() && m_selectionGesture->isDragging()) {
+        m_selectionGesture->end();
+        m_selection.setIsDragging(false);
+        m_selection.setIsSelecting(false);
+    }
+    if (!gridLayer())
+        m_gridGesture->end();
     redraw();
 }
 

@@ -7,21 +7,10 @@
 
 namespace duvuved {
 
-GridLayer::GridLayer(State state, Callbacks callbacks)
-    : m_state(std::move(state)), m_callbacks(std::move(callbacks))
+GridLayer::GridLayer(State state, Callbacks callbacks, std::shared_ptr<GridGesture> gesture)
+    : BaseLayer(gesture), m_state(std::move(state)), m_callbacks(std::move(callbacks)),
+      m_gesture(std::move(gesture))
 {
-}
-
-void GridLayer::updateState(const Update &update)
-{
-    if (update.selection)
-        m_state.selection = *update.selection;
-    if (update.grid)
-        m_state.grid = *update.grid;
-    if (update.cellCategories)
-        m_state.cellCategories = *update.cellCategories;
-    if (update.selectedCategory)
-        m_state.selectedCategory = *update.selectedCategory;
 }
 
 void GridLayer::fillRemainingCells()
@@ -38,18 +27,6 @@ void GridLayer::fillRemainingCells()
     redraw();
 }
 
-void GridLayer::cleanup()
-{
-    // A layer replaced in the middle of a gesture drops what it previewed; nothing was written,
-    // so the batch it opened closes without a step.
-    if (!m_gesture)
-        return;
-    m_gesture.reset();
-    endDragOperation();
-    if (m_callbacks.endBatchUpdate)
-        m_callbacks.endBatchUpdate();
-}
-
 std::optional<GridCell> GridLayer::getCellFromCoords(const LayerMouseEvent &event,
                                                      const RenderContext &context) const
 {
@@ -64,8 +41,9 @@ void GridLayer::draw(const RenderContext &context)
 {
     if (!isEnabled() || !m_state.selection || !context.ctx || context.zoomLevel <= 0)
         return;
+    const std::optional<CellGesture> &gesture = m_gesture->cells;
     m_painter.paint(context, *m_state.selection, clampGrid(m_state.grid), m_state.cellCategories,
-                    m_gesture ? &*m_gesture : nullptr);
+                    gesture ? &*gesture : nullptr);
 }
 
 bool GridLayer::onMouseDown(const LayerMouseEvent &event, const RenderContext &context)
@@ -77,8 +55,8 @@ bool GridLayer::onMouseDown(const LayerMouseEvent &event, const RenderContext &c
         return false;
     if (m_callbacks.beginBatchUpdate)
         m_callbacks.beginBatchUpdate();
-    m_gesture.emplace(*cell, clampGrid(m_state.grid), m_state.cellCategories,
-                      *m_state.selectedCategory);
+    m_gesture->cells.emplace(*cell, clampGrid(m_state.grid), m_state.cellCategories,
+                             *m_state.selectedCategory);
     // The gesture keeps the mouse until it is released, whatever the layer table says meanwhile.
     startDragOperation();
     redraw();
@@ -87,16 +65,17 @@ bool GridLayer::onMouseDown(const LayerMouseEvent &event, const RenderContext &c
 
 bool GridLayer::onMouseMove(const LayerMouseEvent &event, const RenderContext &context)
 {
-    if (!capturesMouseEvents() || !m_gesture || !m_state.selectedCategory)
+    std::optional<CellGesture> &gesture = m_gesture->cells;
+    if (!capturesMouseEvents() || !gesture || !m_state.selectedCategory)
         return false;
     const std::optional<GridCell> cell = getCellFromCoords(event, context);
     // Outside the grid the block stays as it was.
     if (!cell)
         return false;
     // Within the same cell the block and its preview stay as they are: nothing to show anew.
-    if (*cell == m_gesture->currentCell())
+    if (*cell == gesture->currentCell())
         return true;
-    m_gesture->moveTo(cell, m_state.cellCategories);
+    gesture->moveTo(cell, m_state.cellCategories);
     redraw();
     return true;
 }
@@ -105,9 +84,10 @@ bool GridLayer::onMouseUp(const LayerMouseEvent &, const RenderContext &)
 {
     if (!capturesMouseEvents())
         return false;
-    if (m_gesture) {
-        const CellCategories result = m_gesture->result(m_state.cellCategories);
-        m_gesture.reset();
+    std::optional<CellGesture> &gesture = m_gesture->cells;
+    if (gesture) {
+        const CellCategories result = gesture->result(m_state.cellCategories);
+        gesture.reset();
         if (m_callbacks.setCellCategories)
             m_callbacks.setCellCategories(result);
         if (m_callbacks.endBatchUpdate)

@@ -5,11 +5,13 @@
 #include "CellGesture.h"
 #include "GridCell.h"
 #include "GridDimensions.h"
+#include "GridGesture.h"
 #include "GridLayerPainter.h"
 #include "SelectionArea.h"
 #include "canvas/BaseLayer.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace duvuved {
@@ -17,7 +19,8 @@ namespace duvuved {
 // The grid over the locked selection and the categorisation of its cells: yellow lines, each
 // cell filled with its category's colour and numbered, and click-and-drag gestures that give
 // a block of cells the selected category ("on") or take it away ("off"), previewed while the
-// button is held and written once on release, so each gesture is one undo step.
+// button is held and written once on release, so each gesture is one undo step. The gesture
+// lives in the GridGesture the layer is given, and goes on in the next layer given the same.
 class GridLayer : public BaseLayer
 {
 public:
@@ -28,14 +31,6 @@ public:
         CellCategories cellCategories;
         std::optional<Category> selectedCategory;
     };
-    // The fields to merge into the state; absent ones keep their value.
-    struct Update
-    {
-        std::optional<std::optional<SelectionArea>> selection;
-        std::optional<GridDimensions> grid;
-        std::optional<CellCategories> cellCategories;
-        std::optional<std::optional<Category>> selectedCategory;
-    };
     struct Callbacks
     {
         std::function<void(const CellCategories &)> setCellCategories;
@@ -44,15 +39,14 @@ public:
         std::function<void()> requestRedraw;
     };
 
-    GridLayer(State state, Callbacks callbacks);
+    // `gesture` holds the gesture in progress, if any, which the layer carries on; never null.
+    GridLayer(State state, Callbacks callbacks, std::shared_ptr<GridGesture> gesture);
 
-    void updateState(const Update &update);
+    void setState(State state) { m_state = std::move(state); }
     const State &state() const { return m_state; }
 
     // Gives the selected category to every cell without one, as one undo step.
     void fillRemainingCells();
-    // Ends a gesture still open (its preview is dropped) and closes its batch.
-    void cleanup() override;
     // The cell under a mouse position; none outside the grid or without a selection.
     std::optional<GridCell> getCellFromCoords(const LayerMouseEvent &event,
                                               const RenderContext &context) const;
@@ -62,9 +56,9 @@ public:
     bool onMouseMove(const LayerMouseEvent &event, const RenderContext &context) override;
     bool onMouseUp(const LayerMouseEvent &event, const RenderContext &context) override;
 
-    bool isCellSelecting() const { return m_gesture.has_value(); }
+    bool isCellSelecting() const { return m_gesture->cells.has_value(); }
     // The gesture in progress, if any: its start and current cells, mode and preview.
-    const std::optional<CellGesture> &gesture() const { return m_gesture; }
+    const std::optional<CellGesture> &gesture() const { return m_gesture->cells; }
     const GridLayerPainter &painter() const { return m_painter; }
 
 private:
@@ -72,7 +66,7 @@ private:
 
     State m_state;
     Callbacks m_callbacks;
-    std::optional<CellGesture> m_gesture;
+    std::shared_ptr<GridGesture> m_gesture;
     GridLayerPainter m_painter;
 };
 

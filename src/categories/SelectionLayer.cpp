@@ -68,24 +68,18 @@ QPen dashedPen(const QColor &color, double width, double on, double off)
 
 } // namespace
 
-SelectionLayer::SelectionLayer(const SelectionState &state, Callbacks callbacks)
-    : m_state(state), m_callbacks(std::move(callbacks))
+SelectionLayer::SelectionLayer(const SelectionState &state, Callbacks callbacks,
+                               std::shared_ptr<SelectionGesture> gesture)
+    : BaseLayer(gesture), m_state(state), m_callbacks(std::move(callbacks)),
+      m_gesture(std::move(gesture))
 {
-    m_state.resizeMode = std::nullopt;
 }
 
-void SelectionLayer::updateState(const Update &update)
+SelectionState SelectionLayer::state() const
 {
-    if (update.selection)
-        m_state.selection = *update.selection;
-    if (update.isLocked)
-        m_state.isLocked = *update.isLocked;
-    if (update.isDragging)
-        m_state.isDragging = *update.isDragging;
-    if (update.isSelecting)
-        m_state.isSelecting = *update.isSelecting;
-    if (update.startPos)
-        m_state.startPos = *update.startPos;
+    SelectionState state = m_state;
+    state.resizeMode = m_gesture->resizeMode;
+    return state;
 }
 
 void SelectionLayer::draw(const RenderContext &context)
@@ -135,7 +129,7 @@ void SelectionLayer::drawResizeHandles(const RenderContext &context) const
 bool SelectionLayer::onMouseDown(const LayerMouseEvent &event, const RenderContext &context)
 {
     const SelectionEventResult result =
-        selectionMouseDown(m_state, canvasPoint(event, context), capturesMouseEvents());
+        selectionMouseDown(state(), canvasPoint(event, context), capturesMouseEvents());
     if (!result.handled)
         return false;
     if (result.drag == SelectionEventResult::Drag::Start)
@@ -147,7 +141,7 @@ bool SelectionLayer::onMouseDown(const LayerMouseEvent &event, const RenderConte
 bool SelectionLayer::onMouseMove(const LayerMouseEvent &event, const RenderContext &context)
 {
     const SelectionEventResult result =
-        selectionMouseMove(m_state, canvasPoint(event, context), surfaceSize(context),
+        selectionMouseMove(state(), canvasPoint(event, context), surfaceSize(context),
                            capturesMouseEvents(), isDragging());
     if (result.cursor && context.canvas)
         context.canvas->setSurfaceCursor(cursorShape(*result.cursor));
@@ -159,7 +153,7 @@ bool SelectionLayer::onMouseMove(const LayerMouseEvent &event, const RenderConte
 
 bool SelectionLayer::onMouseUp(const LayerMouseEvent &, const RenderContext &context)
 {
-    const SelectionEventResult result = selectionMouseUp(m_state, capturesMouseEvents());
+    const SelectionEventResult result = selectionMouseUp(state(), capturesMouseEvents());
     if (!result.handled)
         return false;
     if (result.drag == SelectionEventResult::Drag::End)
@@ -174,6 +168,8 @@ void SelectionLayer::apply(const SelectionState &next)
 {
     const SelectionState previous = m_state;
     m_state = next;
+    m_state.resizeMode.reset();
+    m_gesture->resizeMode = next.resizeMode;
     // The provider pushes each change back; the values are the ones just taken.
     if (next.startPos != previous.startPos && m_callbacks.setStartPos)
         m_callbacks.setStartPos(next.startPos);

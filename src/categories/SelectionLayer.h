@@ -1,19 +1,23 @@
 #pragma once
 
+#include "SelectionGesture.h"
 #include "SelectionState.h"
 #include "canvas/BaseLayer.h"
 
 #include <QPointF>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace duvuved {
 
 // The quadrat rectangle on the canvas: drawn darkened around, dashed and with eight handles
 // while it can still be changed, solid black once locked; presses and drags draw, move and
-// resize it. The layer keeps a copy of the SelectionProvider fields, which the canvas pushes in
-// on every change, and changes the provider only through the setters it was created with.
+// resize it. The layer keeps a copy of the SelectionProvider fields, which its feed sets on every
+// change, and changes the provider only through the setters it was created with. The side or
+// corner grabbed and the drag live in the SelectionGesture the layer is given, and go on in the
+// next layer given the same.
 class SelectionLayer : public BaseLayer
 {
 public:
@@ -24,21 +28,16 @@ public:
         std::function<void(bool)> setIsSelecting;
         std::function<void(QPointF)> setStartPos;
     };
-    // The fields to merge into the state; absent ones keep their value.
-    struct Update
-    {
-        std::optional<std::optional<SelectionArea>> selection;
-        std::optional<bool> isLocked;
-        std::optional<bool> isDragging;
-        std::optional<bool> isSelecting;
-        std::optional<QPointF> startPos;
-    };
+    // `state` holds the provider's fields (its resizeMode is not read: the side or corner
+    // grabbed is the gesture's); `gesture` holds the gesture in progress, if any, which the
+    // layer carries on; never null.
+    SelectionLayer(const SelectionState &state, Callbacks callbacks,
+                   std::shared_ptr<SelectionGesture> gesture);
 
-    // `state` holds the provider's fields; the layer starts with no side or corner grabbed.
-    SelectionLayer(const SelectionState &state, Callbacks callbacks);
-
-    void updateState(const Update &update);
-    const SelectionState &state() const { return m_state; }
+    // The provider's fields, as `state` above.
+    void setState(const SelectionState &state) { m_state = state; }
+    // The provider's fields and the side or corner grabbed.
+    SelectionState state() const;
 
     void draw(const RenderContext &context) override;
     bool onMouseDown(const LayerMouseEvent &event, const RenderContext &context) override;
@@ -50,8 +49,9 @@ private:
     // Takes the new state and hands every provider field that changed to its setter.
     void apply(const SelectionState &next);
 
-    SelectionState m_state;
+    SelectionState m_state; // the provider's fields; resizeMode unused
     Callbacks m_callbacks;
+    std::shared_ptr<SelectionGesture> m_gesture;
 };
 
 } // namespace duvuved

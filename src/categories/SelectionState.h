@@ -10,7 +10,7 @@
 namespace duvuved {
 
 // What the selection layer works on: its copy of the five SelectionProvider fields, and the
-// side or corner being dragged, which only the layer knows and which is never saved.
+// side or corner being dragged, which only the layer's gesture knows and which is never saved.
 struct SelectionState
 {
     std::optional<SelectionArea> selection;

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace duvuved::test {
@@ -34,11 +35,26 @@ private:
     QRectF m_displayed;
 };
 
+// A gesture that counts how often it was ended for good.
+class CountingGesture : public LayerGesture
+{
+public:
+    void end() override
+    {
+        ++ended;
+        LayerGesture::end();
+    }
+    int ended = 0;
+};
+
 // A layer that writes what reaches it into a shared journal ("grid:down", "flora:key:Escape").
+// Given a gesture it carries that one on, as a layer made by a feed does.
 class RecordingLayer : public BaseLayer
 {
 public:
-    RecordingLayer(QString name, QStringList &journal) : m_name(std::move(name)), m_journal(journal)
+    RecordingLayer(QString name, QStringList &journal,
+                   std::shared_ptr<LayerGesture> gesture = nullptr)
+        : BaseLayer(std::move(gesture)), m_name(std::move(name)), m_journal(journal)
     {
     }
 

@@ -12,6 +12,7 @@
 #include <memory>
 
 using namespace duvuved;
+using duvuved::test::CountingGesture;
 using duvuved::test::FakeSurface;
 using duvuved::test::RecordingLayer;
 
@@ -127,7 +128,8 @@ private slots:
                               QStringLiteral("flora:key: "), QStringLiteral("image:key: ")}));
     }
 
-    void zoomOrPanChangeRebuildsTheSetAndEndsInteractions()
+    // A layer handed no gesture by its creator starts without one.
+    void zoomOrPanChangeRebuildsTheSet()
     {
         Rig rig;
         rig.set(AnalysisMode::Categories, WorkflowStep::ImageLoaded);
@@ -158,6 +160,56 @@ private slots:
         QCOMPARE(rebuilt.count(), 2);
         rig.zoom.setPanOffset(QPointF(10, 0)); // no change, no rebuild
         QCOMPARE(rebuilt.count(), 2);
+    }
+
+    void aRebuiltSetCarriesTheGestureOn()
+    {
+        ImageProvider image;
+        ZoomProvider zoom;
+        FakeSurface surface{QSize(1152, 863), QRectF(300, 100, 1000, 800)};
+        QStringList journal;
+        const auto gesture = std::make_shared<CountingGesture>();
+        auto system = std::make_unique<LayerSystem>(image, zoom, surface);
+        system->factory().setCreator(LayerName::Selection, [&journal, gesture] {
+            auto layer =
+                std::make_unique<RecordingLayer>(QStringLiteral("selection"), journal, gesture);
+            layer->dragsOnPress = true;
+            return layer;
+        });
+        system->rebuildLayers();
+        system->setInputs(
+            {AnalysisMode::Categories, WorkflowStep::AreaSelected, false, false, false});
+        QVERIFY(system->handleMouseDown(LayerMouseEvent{500, 400, 1, false, false}));
+        BaseLayer *before = system->layer(LayerName::Selection);
+
+        zoom.setZoomLevel(1.5);
+        // The replaced layer was cleaned up, its gesture left open for the new one.
+        QCOMPARE(journal.filter(QStringLiteral("selection:cleanup")).size(), 1);
+        QCOMPARE(gesture->ended, 0);
+        BaseLayer *after = system->layer(LayerName::Selection);
+        QVERIFY(after != before);
+        QVERIFY(after->isDragging());
+        // The drag keeps the mouse on the new layer, even once the table takes it away…
+        system->setInputs(
+            {AnalysisMode::Categories, WorkflowStep::AreaLocked, false, false, false});
+        journal.clear();
+        QVERIFY(system->handleMouseMove(LayerMouseEvent{520, 410, 1, false, false}));
+        zoom.setPanOffset(QPointF(10, 5));
+        QVERIFY(system->handleMouseUp(LayerMouseEvent{520, 410, 0, false, false}));
+        QCOMPARE(journal.filter(QStringLiteral(":up")),
+                 QStringList{QStringLiteral("selection:up:0")});
+        // …and once it ends the table applies: no layer takes the next press.
+        QVERIFY(!system->layer(LayerName::Selection)->isDragging());
+        QVERIFY(!system->handleMouseDown(LayerMouseEvent{530, 420, 1, false, false}));
+
+        // A layer removed for good ends the gesture it holds.
+        system->setInputs(
+            {AnalysisMode::Categories, WorkflowStep::AreaSelected, false, false, false});
+        QVERIFY(system->handleMouseDown(LayerMouseEvent{500, 400, 1, false, false}));
+        QVERIFY(gesture->isDragging());
+        system.reset();
+        QCOMPARE(gesture->ended, 1);
+        QVERIFY(!gesture->isDragging());
     }
 
     void everyShownChangeAsksForARedraw()

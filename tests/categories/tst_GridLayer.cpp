@@ -192,7 +192,7 @@ private slots:
         QVERIFY(near(rig.pixel(frame, {150, 140}), LayerTestRig::kPhoto));
     }
 
-    void aViewChangeDropsTheGestureAndClosesItsBatch()
+    void aViewChangeKeepsTheGestureAndItsBatch()
     {
         GridRig rig;
         rig.categories.setCellCategories(cellsOf({{1, kOthers}}));
@@ -200,13 +200,22 @@ private slots:
         rig.dragTo(GridRig::centre({1, 1}));
         QVERIFY(rig.history.isBatchOpen());
         rig.zoom.setZoomLevel(1.25);
-        QVERIFY(!rig.history.isBatchOpen());
-        QVERIFY(!rig.gridLayer()->isCellSelecting());
+        // The new layer carries the block on, still only previewed, its batch still open.
+        QVERIFY(rig.history.isBatchOpen());
+        QVERIFY(rig.gridLayer()->isCellSelecting());
+        QCOMPARE(rig.gridLayer()->gesture()->currentCell(), (GridCell{1, 1}));
         QCOMPARE(rig.categories.cellCategories(), cellsOf({{1, kOthers}}));
         QCOMPARE(rig.history.index(), 1);
-        // The next gesture is a step of its own.
-        rig.release(GridRig::centre({1, 1}));
-        rig.gesture({{2, 2}});
+        // The pointer now reaches the cells through the new view.
+        rig.dragTo(GridRig::centre({2, 1}));
+        rig.release(GridRig::centre({2, 1}));
+        QCOMPARE(rig.categories.cellCategories(), cellsOf({{1, kSediment},
+                                                           {2, kSediment},
+                                                           {7, kSediment},
+                                                           {8, kSediment},
+                                                           {13, kSediment},
+                                                           {14, kSediment}}));
+        QVERIFY(!rig.history.isBatchOpen());
         QCOMPARE(rig.history.index(), 2);
         rig.history.undo();
         QCOMPARE(rig.categories.cellCategories(), cellsOf({{1, kOthers}}));

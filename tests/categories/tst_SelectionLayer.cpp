@@ -188,19 +188,23 @@ private slots:
         QVERIFY(near(rig.pixel(frame, {403, 250}), QColor(100, 100, 100)));
     }
 
-    void aViewChangeEndsTheGesture()
+    void aViewChangeKeepsTheGesture()
     {
         LayerTestRig rig(WorkflowStep::ImageLoaded);
         rig.press({100, 100});
         rig.dragTo({200, 200});
         QVERIFY(rig.selection.isSelecting());
         rig.zoom.setZoomLevel(1.5);
-        // The rectangle stays; the new layer holds no gesture and the holder says so.
+        // The new layer carries the rectangle being drawn on, and the holder says so.
         QCOMPARE(rig.selection.selection(), OptionalArea(SelectionArea{100, 100, 100, 100}));
+        QVERIFY(rig.selection.isSelecting());
+        QVERIFY(rig.selectionLayer()->isDragging());
+        rig.dragTo({300, 300});
+        QCOMPARE(rig.selection.selection(), OptionalArea(SelectionArea{100, 100, 200, 200}));
+        rig.release({300, 300});
         QVERIFY(!rig.selection.isSelecting());
         QVERIFY(!rig.selectionLayer()->isDragging());
-        rig.dragTo({300, 300});
-        QCOMPARE(rig.selection.selection(), OptionalArea(SelectionArea{100, 100, 100, 100}));
+        QCOMPARE(rig.selection.selection(), OptionalArea(SelectionArea{100, 100, 200, 200}));
     }
 };
 
