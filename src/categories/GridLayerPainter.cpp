@@ -29,6 +29,21 @@ void fillBands(QPainter &painter, const QRectF &rect, const QColor &color)
         painter.fillRect(QRectF(rect.left(), y, rect.width(), std::min(kBand, bottom - y)), color);
 }
 
+// A line's rectangle of device pixels laid on whole pixels and at least one pixel across, so
+// that a line thinner than a pixel where the surface is shown small never falls between pixel
+// centres and vanishes.
+QRectF wholePixelLine(const QRectF &rect, Qt::Orientation orientation)
+{
+    if (orientation == Qt::Vertical) {
+        const double width = std::max(1.0, std::round(rect.width()));
+        const double left = std::round(rect.center().x() - width / 2);
+        return QRectF(left, rect.top(), width, rect.height());
+    }
+    const double height = std::max(1.0, std::round(rect.height()));
+    const double top = std::round(rect.center().y() - height / 2);
+    return QRectF(rect.left(), top, rect.width(), height);
+}
+
 int clampIndex(double value, int count)
 {
     if (!(value > 0))
@@ -199,12 +214,15 @@ void GridLayerPainter::renderArea(QPainter &painter, uchar *bits, const QRect &p
     const auto fill = [&](const QRectF &canvasRect, const QColor &color) {
         fillBands(painter, toCache.mapRect(canvasRect), color);
     };
-    // A line of width 1 ÷ zoom with flat ends is the rectangle around it.
+    // A line of width 1 ÷ zoom with flat ends is the rectangle around it, laid on whole pixels.
     const double line = 1 / zoom;
+    const auto fillLine = [&](const QRectF &canvasRect, Qt::Orientation orientation) {
+        fillBands(painter, wholePixelLine(toCache.mapRect(canvasRect), orientation), kLineColor);
+    };
     for (int i = col0; i <= std::min(col1 + 1, grid.cols); ++i)
-        fill(QRectF(left(i) - line / 2, area.y, line, area.height), kLineColor);
+        fillLine(QRectF(left(i) - line / 2, area.y, line, area.height), Qt::Vertical);
     for (int i = row0; i <= std::min(row1 + 1, grid.rows); ++i)
-        fill(QRectF(area.x, top(i) - line / 2, area.width, line), kLineColor);
+        fillLine(QRectF(area.x, top(i) - line / 2, area.width, line), Qt::Horizontal);
 
     // Cells of one look that follow each other down a column are filled as one rectangle.
     for (int col = col0; col <= col1; ++col) {
@@ -258,6 +276,9 @@ void GridLayerPainter::drawBlockOutline(QPainter &painter) const
     painter.save();
     painter.translate(view.pan);
     painter.scale(zoom, zoom);
+    // The dashes are laid on whole device pixels, at least one across.
+    const QTransform toDevice = painter.transform();
+    painter.resetTransform();
     // Dashes of 5 on and 5 off, 2 ÷ zoom wide, centred on the outline, starting at the
     // top-left corner and running round clockwise; laid as rectangles, which is far cheaper
     // than stroking a dashed path around a large block.
@@ -276,8 +297,11 @@ void GridLayerPainter::drawBlockOutline(QPainter &painter) const
             if (phase < 5) {
                 const QRectF segment =
                     QRectF(from + unit * at, from + unit * (at + run)).normalized();
-                painter.fillRect(side % 2 == 0 ? segment.adjusted(0, -half, 0, half)
-                                               : segment.adjusted(-half, 0, half, 0),
+                const bool across = side % 2 == 0;
+                const QRectF canvasRect = across ? segment.adjusted(0, -half, 0, half)
+                                                 : segment.adjusted(-half, 0, half, 0);
+                painter.fillRect(wholePixelLine(toDevice.mapRect(canvasRect),
+                                                across ? Qt::Horizontal : Qt::Vertical),
                                  dash);
             }
             at += run;
