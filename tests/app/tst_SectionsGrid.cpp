@@ -88,6 +88,39 @@ private slots:
         QCOMPARE(f.grid.grid(), (GridDimensions{rows, 9}));
     }
 
+    // A typed value beyond the bound is held to it, and the field says so until a value within
+    // the bound is typed; the help follows the language.
+    void valueHeldToTheBoundSaysSo()
+    {
+        GridSectionFixture f;
+        QLabel *help = f.section->rowsField()->helpLabel();
+        GridSectionFixture::typeOver(f.rows(), QStringLiteral("100000"));
+        QCOMPARE(f.grid.grid(), (GridDimensions{200, 9}));
+        QVERIFY(help->isVisibleTo(&f.window));
+        QCOMPARE(help->text(), QStringLiteral("200 au plus"));
+        QVERIFY(!f.section->columnsField()->helpLabel()->isVisibleTo(&f.window));
+        QVERIFY(f.messages.load(QStringLiteral("en")));
+        QTRY_COMPARE(help->text(), QStringLiteral("200 at most"));
+        GridSectionFixture::typeOver(f.rows(), QStringLiteral("200"));
+        QVERIFY(!help->isVisibleTo(&f.window));
+        GridSectionFixture::typeOver(f.rows(), QStringLiteral("0201"));
+        QVERIFY(help->isVisibleTo(&f.window));
+        GridSectionFixture::typeOver(f.rows(), QStringLiteral("12"));
+        QVERIFY(!help->isVisibleTo(&f.window));
+    }
+
+    // Leaving the field shows the value in force: "0" becomes the default 15.
+    void leavingTheFieldShowsTheValueInForce()
+    {
+        GridSectionFixture f;
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        GridSectionFixture::typeOver(f.rows(), QStringLiteral("0"));
+        QCOMPARE(f.rows()->text(), QStringLiteral("0"));
+        QTest::keyClick(f.rows(), Qt::Key_Tab);
+        QTRY_COMPARE(f.rows()->text(), QStringLiteral("15"));
+    }
+
     void eachKeystrokeIsAnEdit()
     {
         GridSectionFixture f;

@@ -18,6 +18,26 @@
 
 namespace duvuved {
 
+namespace {
+
+// Whether typed text asks for more than the grid takes, so the value was held to the bound.
+bool beyondTheBound(QStringView text)
+{
+    const QString digits = text.trimmed().toString();
+    if (digits.startsWith(u'-'))
+        return false;
+    qsizetype at = digits.startsWith(u'+') ? 1 : 0;
+    while (at < digits.size() && digits[at] == u'0')
+        ++at;
+    qsizetype end = at;
+    while (end < digits.size() && digits[end].isDigit())
+        ++end;
+    const QStringView number = QStringView(digits).mid(at, end - at);
+    return number.size() > 9 || number.toInt() > kMaxGridDimension;
+}
+
+} // namespace
+
 GridSettingsSection::GridSettingsSection(const Messages &messages, WorkflowProvider &workflow,
                                          GridProvider &grid, QWidget *parent)
     : QWidget(parent), m_messages(messages), m_workflow(workflow), m_grid(grid)
@@ -63,6 +83,9 @@ GridSettingsSection::GridSettingsSection(const Messages &messages, WorkflowProvi
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textEdited, this, [this, dimension](const QString &text) {
             setDimension(dimension, gridDimensionFromText(text));
+            // A value held to the bound says so under its field.
+            m_heldToBound[int(dimension)] = beyondTheBound(text);
+            showBoundHelp();
         });
         connect(edit, &QLineEdit::editingFinished, this, [this] { showGrid(true); });
     }
@@ -101,6 +124,14 @@ void GridSettingsSection::showGrid(bool normalise)
     }
 }
 
+void GridSettingsSection::showBoundHelp()
+{
+    const QString help = m_messages.text(QStringLiteral("section.grid.atMost"),
+                                         {{QStringLiteral("max"), kMaxGridDimension}});
+    for (Dimension dimension : {Dimension::Rows, Dimension::Columns})
+        fieldFor(dimension)->setHelpText(m_heldToBound[int(dimension)] ? help : QString());
+}
+
 void GridSettingsSection::refresh()
 {
     const WorkflowStep step = m_workflow.workflowStep();
@@ -112,6 +143,10 @@ void GridSettingsSection::refresh()
         field->setEnabled(editable);
     }
     showGrid(!editable);
+    if (!editable && (m_heldToBound[0] || m_heldToBound[1])) {
+        m_heldToBound[0] = m_heldToBound[1] = false;
+        showBoundHelp();
+    }
     m_confirm->setVisible(editable);
     const GridDimensions grid = m_grid.grid();
     if (editable)
@@ -129,6 +164,7 @@ void GridSettingsSection::retranslate()
     m_rows->setLabel(m_messages.text(QStringLiteral("section.grid.rows")));
     m_columns->setLabel(m_messages.text(QStringLiteral("section.grid.columns")));
     m_confirm->setText(m_messages.text(QStringLiteral("section.grid.confirm")));
+    showBoundHelp();
     m_active->setText(m_messages.text(QStringLiteral("section.grid.active")));
     refresh();
 }
@@ -146,6 +182,8 @@ bool GridSettingsSection::eventFilter(QObject *watched, QEvent *event)
             const GridDimensions grid = m_grid.grid();
             const int value = dimension == Dimension::Rows ? grid.rows : grid.cols;
             setDimension(dimension, value + (key->key() == Qt::Key_Up ? 1 : -1));
+            m_heldToBound[int(dimension)] = false;
+            showBoundHelp();
             showGrid(true);
             return true;
         }

@@ -45,6 +45,8 @@ private:
     TextField *fieldFor(Dimension dimension) const;
     void setDimension(Dimension dimension, int value);
     void showGrid(bool normalise);
+    // The help under each field: said when a typed value was held to the bound.
+    void showBoundHelp();
     void refresh();
     void retranslate();
 
@@ -56,6 +58,7 @@ private:
     ActionButton *m_confirm;
     QLabel *m_caption;
     SuccessBox *m_active;
+    bool m_heldToBound[2] = {false, false}; // by Dimension
 };
 
 } // namespace duvuved
