@@ -4,12 +4,16 @@ RELEASE_DIR ?= build-release
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test deps build release bench clean
+.PHONY: run run-deps test deps build release bench clean
 
 deps:
 	@bash scripts/install-deps.sh
 
-run: deps release
+# Running the program also wants the fonts its texts use (the tip and drawing-mode glyphs).
+run-deps:
+	@bash scripts/install-deps.sh --run
+
+run: run-deps release
 	./$(RELEASE_DIR)/src/duvuved
 
 release:

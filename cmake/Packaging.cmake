@@ -6,6 +6,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Seabed quadrat photograph analysis")
 set(CPACK_PACKAGE_CONTACT "Duvuved developers <duvuved@localhost>")
 set(CPACK_GENERATOR "DEB")
 set(CPACK_DEBIAN_PACKAGE_SECTION "science")
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6widgets6, libqt6svg6, qt6-image-formats-plugins")
+# Qt's own dialogs follow the program's language; the tips' glyphs need a colour emoji font.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6widgets6, libqt6svg6, qt6-image-formats-plugins, qt6-translations-l10n, fonts-noto-color-emoji")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 include(CPack)

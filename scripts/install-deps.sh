@@ -10,7 +10,7 @@ packages=(
   xvfb xauth imagemagick
 )
 if [[ "${1:-}" == "--run" ]]; then
-  packages+=(fonts-dejavu-core)
+  packages+=(fonts-dejavu-core fonts-noto-color-emoji)
 fi
 
 missing=()
