@@ -156,7 +156,8 @@ std::optional<Specimen> readSpecimen(const Json &entry, size_t index,
     if (!specimenType) {
         // Kept as it came, to be written back on the next save.
         qCInfo(lcAnalysisFile) << "Specimen of unknown type kept aside:" << type;
-        unknown.append(QByteArray::fromStdString(entry.dump()));
+        unknown.append(QByteArray::fromStdString(
+            entry.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)));
         return std::nullopt;
     }
     specimen.type = *specimenType;
