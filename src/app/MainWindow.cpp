@@ -7,6 +7,7 @@
 #include "ModeHistory.h"
 #include "SaveLoadWiring.h"
 #include "UndoKeys.h"
+#include "base/widgets/FloatingStack.h"
 #include "base/widgets/ManagementButton.h"
 #include "base/widgets/Toast.h"
 #include "canvas/AnalysisCanvas.h"
@@ -88,10 +89,17 @@ MainWindow::MainWindow(AppState &state, FileDialogs &dialogs, QWidget *parent)
     m_toolbarLayout->addWidget(m_toolbar);
     new UndoKeys(state.modeHistory(), this);
 
-    // Floating above the panels and the canvas.
+    // Floating above the panels and the canvas, from bottom to top: the navigator, the
+    // management button, notifications. Notifications sit beside the button, never on it.
     m_managementButton = new ManagementButton(this);
     m_managementButton->floatInWindow(this);
     m_toast = new Toast(state.toasts(), state.messages(), this);
+    m_toast->keepClearOf(m_managementButton);
+    m_canvas->setNavigatorHost(this);
+    auto *floating = new FloatingStack(this);
+    floating->add(&m_canvas->navigator());
+    floating->add(m_managementButton);
+    floating->add(m_toast);
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

@@ -193,8 +193,15 @@ void AnalysisCanvas::attachToWindow()
     m_window = current;
     m_window->installEventFilter(this);
     // The navigator floats over the whole window, side panel and toolbar included.
-    if (m_navigator)
+    if (m_navigator && !m_navigatorHost)
         m_navigator->attachToWindow(m_window);
+}
+
+void AnalysisCanvas::setNavigatorHost(QWidget *host)
+{
+    m_navigatorHost = host;
+    if (m_navigator)
+        m_navigator->attachToWindow(host ? host : m_window);
 }
 
 bool AnalysisCanvas::eventFilter(QObject *watched, QEvent *event)

@@ -34,6 +34,9 @@ public:
     LayerSystem &layerSystem() { return *m_layers; }
     RotationControl &rotationControl() { return *m_rotation; }
     Navigator &navigator() { return *m_navigator; }
+    // The widget the navigator floats in, covering the whole window (side panel and toolbar
+    // included); by default the canvas's top-level window.
+    void setNavigatorHost(QWidget *host);
 
     // Mode and step (and what else the layer table reads) from the workflow.
     void setLayerInputs(const LayerSystem::Inputs &inputs);
@@ -70,6 +73,7 @@ private:
     RotationControl *m_rotation;
     QPointer<Navigator> m_navigator; // a child of the window, which may go first
     QWidget *m_window = nullptr;
+    QPointer<QWidget> m_navigatorHost;
     bool m_pointerInside = false;
     QPointF m_lastClientPos;
     bool m_selectionLocked = false;

@@ -83,6 +83,7 @@ Navigator::Navigator(const Messages &messages, ImageProvider &image, ZoomProvide
     column->addWidget(m_header);
 
     auto *frame = new ThumbnailFrame(this);
+    m_frame = frame;
     auto *frameLayout = new QVBoxLayout(frame);
     frameLayout->setContentsMargins(1, 1, 1, 1);
     m_thumbnail = new NavigatorThumbnail(m_image, m_zoom, frame);
@@ -135,6 +136,8 @@ void Navigator::updateShown()
 {
     const bool wanted = m_open && m_image.hasImage() && parentWidget();
     if (wanted) {
+        // A new photo gives the thumbnail another size: the frame around it asks again.
+        m_frame->updateGeometry();
         adjustSize();
         move(m_position);
         show();
@@ -142,6 +145,14 @@ void Navigator::updateShown()
     } else {
         hide();
     }
+}
+
+QPoint Navigator::clampedToWindow(QPoint position) const
+{
+    // Inside the window: 5 px from the top and left, 100 px from the right and bottom.
+    const QSize area = windowSize();
+    return QPoint(std::clamp(position.x(), 5, std::max(5, area.width() - 100)),
+                  std::clamp(position.y(), 5, std::max(5, area.height() - 100)));
 }
 
 void Navigator::moveTo(QPoint position)
@@ -154,6 +165,9 @@ void Navigator::moveTo(QPoint position)
 bool Navigator::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget()) {
+        // A window made smaller keeps the navigator within the same bounds a drag has.
+        if (event->type() == QEvent::Resize && !m_position.isNull())
+            moveTo(clampedToWindow(m_position));
         // Escape brings the navigator back towards the middle of the window.
         if (event->type() == QEvent::KeyPress && !isHidden() &&
             static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
@@ -187,10 +201,7 @@ bool Navigator::eventFilter(QObject *watched, QEvent *event)
         const QPoint global = mouse->globalPosition().toPoint();
         const QPoint moved = m_position + (global - m_lastGlobal);
         m_lastGlobal = global;
-        // Kept inside the window: 5 px from the top and left, 100 px from the right and bottom.
-        const QSize area = windowSize();
-        moveTo(QPoint(std::clamp(moved.x(), 5, std::max(5, area.width() - 100)),
-                      std::clamp(moved.y(), 5, std::max(5, area.height() - 100))));
+        moveTo(clampedToWindow(moved));
         return true;
     }
     case QEvent::MouseButtonRelease:

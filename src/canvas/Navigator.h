@@ -45,6 +45,7 @@ private:
     void zoomChanged();
     void updateShown();
     void moveTo(QPoint position);
+    QPoint clampedToWindow(QPoint position) const;
     QSize windowSize() const;
     void retranslate();
 
@@ -53,6 +54,7 @@ private:
     ZoomProvider &m_zoom;
     QWidget *m_header;
     QToolButton *m_close;
+    QWidget *m_frame = nullptr;
     NavigatorThumbnail *m_thumbnail;
     bool m_open = false;
     QPoint m_position;

@@ -25,6 +25,11 @@ namespace {
 
 constexpr int kFadeMs = 300;
 constexpr int kBottomGap = 16;
+// Room kept free at the canvas's left and right edges when the canvas is narrow.
+constexpr int kSideGap = 8;
+// The angle slider's width when there is room for it, and how far it gives way otherwise.
+constexpr int kSliderWidth = 600;
+constexpr int kSliderMinWidth = 80;
 constexpr double kButtonStep = 5.0;
 
 QString angleText(double degrees)
@@ -59,7 +64,9 @@ RotationControl::RotationControl(const Messages &messages, ImageProvider &image,
     m_slider->setPageStep(10);
     m_slider->setTickPosition(QSlider::TicksBelow);
     m_slider->setTickInterval(1);
-    m_slider->setFixedWidth(600);
+    m_slider->setMinimumWidth(kSliderMinWidth);
+    m_slider->setMaximumWidth(kSliderWidth);
+    m_slider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_slider->setAccessibleName(QStringLiteral("Rotation angle"));
 
     auto *top = new QHBoxLayout;
@@ -160,9 +167,13 @@ void RotationControl::reposition()
 {
     if (!parentWidget())
         return;
-    adjustSize();
+    // In a narrow canvas the slider gives way, never the buttons.
     const QSize area = parentWidget()->size();
-    move((area.width() - width()) / 2, area.height() - kBottomGap - height());
+    const int least = minimumSizeHint().width();
+    const int full = least - m_slider->minimumWidth() + kSliderWidth;
+    const int width = std::max(least, std::min(full, area.width() - 2 * kSideGap));
+    const int height = sizeHint().height();
+    setGeometry((area.width() - width) / 2, area.height() - kBottomGap - height, width, height);
 }
 
 bool RotationControl::eventFilter(QObject *watched, QEvent *event)

@@ -10,6 +10,7 @@
 #include "base/widgets/ActionButton.h"
 #include "base/widgets/Badge.h"
 #include "base/widgets/Chip.h"
+#include "base/widgets/ElidedLabel.h"
 #include "base/widgets/Theme.h"
 #include "base/widgets/ToggleButtonGroup.h"
 #include "canvas/ZoomControls.h"
@@ -365,63 +366,87 @@ private slots:
         QVERIFY(photo.save(dir.filePath(longName)));
 
         ToolbarFixture f;
-        QLabel *name = f.toolbar->fileGroup()->nameLabel();
+        ElidedLabel *name = f.toolbar->fileGroup()->nameLabel();
         QVERIFY(f.image.handleImageLoad(dir.filePath(shortName)));
-        QCOMPARE(name->text(), shortName);
+        QTRY_COMPARE(name->shownText(), shortName);
         QVERIFY(f.image.handleImageLoad(dir.filePath(longName)));
-        QVERIFY(name->text().endsWith(QChar(0x2026)));
-        QVERIFY(name->fontMetrics().horizontalAdvance(name->text()) <=
+        QCOMPARE(name->text(), longName);
+        QTRY_VERIFY(name->shownText().endsWith(QChar(0x2026)));
+        QVERIFY(name->fontMetrics().horizontalAdvance(name->shownText()) <=
                 ToolbarFileGroup::kMaxNameWidth);
         QVERIFY(name->width() <= ToolbarFileGroup::kMaxNameWidth);
         QCOMPARE(name->font().weight(), QFont::Medium);
+
+        // With less room than 200 px the name gives way sooner, still ending in "…", while
+        // the caption keeps its colon.
+        f.window.resize(320, 400);
+        QTRY_VERIFY(name->width() < ToolbarFileGroup::kMaxNameWidth - 40);
+        QVERIFY(name->shownText().endsWith(QChar(0x2026)));
+        QVERIFY(name->fontMetrics().horizontalAdvance(name->shownText()) <= name->width());
+        const QLabel *caption = f.toolbar->fileGroup()->findChild<QLabel *>();
+        QVERIFY(caption->width() >= caption->fontMetrics().horizontalAdvance(caption->text()));
     }
 
-    // Too narrow for one line, zoom, help, undo and redo move to a second line at the right,
-    // so that no group is squeezed over another; widening brings them back.
+    // Too narrow for one line, the groups that do not fit carry on at the start of the next
+    // line, none squeezed over another and each at least at its minimum size; widening brings
+    // them back on one line.
     void narrowBarWrapsWithoutOverlap()
     {
         ToolbarFixture f;
         f.load(QStringLiteral("fr"));
-        const QList<QWidget *> groups{f.toolbar->fileGroup(),    f.toolbar->modeGroup(),
-                                      f.toolbar->counterGroup(), f.toolbar->zoomControls(),
-                                      f.toolbar->zoomHelp(),     f.toolbar->undoRedo()};
+        const QList<QWidget *> groups{f.toolbar->fileGroup(), f.toolbar->modeGroup(),
+                                      f.toolbar->counterGroup(), f.toolbar->zoomGroup(),
+                                      f.toolbar->undoRedo()};
         const auto inBar = [&](QWidget *group) {
             return QRect(group->mapTo(f.toolbar, QPoint(0, 0)), group->size());
         };
+        const auto checkGroups = [&] {
+            // A group that changed its size asks its parents again through the event loop.
+            for (int i = 0; i < 4; ++i)
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            for (qsizetype i = 0; i < groups.size(); ++i) {
+                const QRect rect = inBar(groups[i]);
+                QVERIFY2(f.toolbar->barRect().contains(rect), groups[i]->metaObject()->className());
+                QVERIFY(groups[i]->width() >= groups[i]->minimumSizeHint().width());
+                QVERIFY(groups[i]->height() >= groups[i]->minimumSizeHint().height());
+                for (qsizetype j = i + 1; j < groups.size(); ++j)
+                    QVERIFY2(!rect.intersects(inBar(groups[j])),
+                             groups[j]->metaObject()->className());
+            }
+        };
         const int oneLineHeight = f.toolbar->height();
-        QVERIFY(!f.toolbar->isWrapped());
+        QCOMPARE(f.toolbar->lineCount(), 1);
 
         f.window.resize(700, 300);
-        QTRY_VERIFY(f.toolbar->isWrapped());
+        QTRY_VERIFY(f.toolbar->lineCount() > 1);
         QTRY_VERIFY(f.toolbar->height() > oneLineHeight);
-        for (qsizetype i = 0; i < groups.size(); ++i) {
-            const QRect rect = inBar(groups[i]);
-            QVERIFY2(f.toolbar->barRect().contains(rect), groups[i]->metaObject()->className());
-            QVERIFY(groups[i]->width() >= groups[i]->minimumSizeHint().width());
-            for (qsizetype j = i + 1; j < groups.size(); ++j)
-                QVERIFY2(!rect.intersects(inBar(groups[j])), groups[j]->metaObject()->className());
-        }
-        QVERIFY(inBar(f.toolbar->zoomControls()).top() >= inBar(f.toolbar->modeGroup()).bottom());
+        checkGroups();
         QVERIFY(inBar(f.toolbar->undoRedo()).right() >= f.toolbar->barRect().right() - 20);
 
+        // Narrower still: every group on a line of its own.
+        f.window.resize(380, 400);
+        QTRY_COMPARE(f.toolbar->lineCount(), 5);
+        checkGroups();
+
         f.window.resize(1500, 300);
-        QTRY_VERIFY(!f.toolbar->isWrapped());
+        QTRY_COMPARE(f.toolbar->lineCount(), 1);
         QTRY_COMPARE(f.toolbar->height(), oneLineHeight);
-        QCOMPARE(inBar(f.toolbar->zoomControls()).center().y(),
+        QCOMPARE(inBar(f.toolbar->zoomGroup()).center().y(),
                  inBar(f.toolbar->counterGroup()).center().y());
 
         // Just wide enough for one line; the Fill button showing up needs more room.
         int width = 1500;
-        while (!f.toolbar->isWrapped() && width > 400) {
+        while (f.toolbar->lineCount() == 1 && width > 400) {
             width -= 4;
             f.window.resize(width, 300);
             QCoreApplication::processEvents();
         }
         f.window.resize(width + 4, 300);
-        QTRY_VERIFY(!f.toolbar->isWrapped());
+        QTRY_COMPARE(f.toolbar->lineCount(), 1);
         f.categories.setCategory(sediment());
-        QTRY_VERIFY(f.toolbar->isWrapped());
-        QTRY_VERIFY(!inBar(f.toolbar->counterGroup()).intersects(inBar(f.toolbar->zoomControls())));
+        QTRY_VERIFY(f.toolbar->lineCount() > 1);
+        QTRY_VERIFY(!inBar(f.toolbar->counterGroup()).intersects(inBar(f.toolbar->zoomGroup())));
+        checkGroups();
     }
 };
 

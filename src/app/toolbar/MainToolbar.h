@@ -4,10 +4,9 @@
 
 #include <QWidget>
 
-class QHBoxLayout;
-
 namespace duvuved {
 
+class FlowLayout;
 class ToolbarCounterGroup;
 class ToolbarFileGroup;
 class ToolbarModeGroup;
@@ -17,8 +16,9 @@ class ZoomHelp;
 
 // The raised bar above the canvas, left to right: the file under analysis, the mode switch,
 // the progress of the current mode, the zoom controls and help, undo and redo. When the bar
-// is too narrow for every group on one line, the zoom, help, undo and redo move to a second
-// line at the right. It keeps no state of its own; each group reads its holders.
+// is too narrow for every group on one line, the groups that do not fit carry on at the start
+// of the next line (zoom, undo and redo at its right), each keeping at least its minimum size.
+// It keeps no state of its own; each group reads its holders.
 class MainToolbar : public QWidget
 {
     Q_OBJECT
@@ -33,23 +33,17 @@ public:
     UndoRedoButtons *undoRedo() const { return m_undoRedo; }
     // The painted bar inside the room left for its shadow.
     QRect barRect() const;
-    // Whether the zoom, help, undo and redo sit on a second line.
-    bool isWrapped() const { return m_wrapped; }
+    // The zoom controls with their help, laid out as one group.
+    QWidget *zoomGroup() const { return m_zoomGroup; }
+    // Lines the groups take at the bar's current width.
+    int lineCount() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-    bool event(QEvent *event) override;
 
 private:
-    // The narrowest width that holds every group on one line.
-    int oneRowWidth() const;
-    void arrangeRows();
-
-    QHBoxLayout *m_firstRow = nullptr;
-    QHBoxLayout *m_secondRow = nullptr;
-    QWidget *m_tail = nullptr;
-    bool m_wrapped = false;
+    FlowLayout *m_flow;
+    QWidget *m_zoomGroup;
     ToolbarFileGroup *m_file;
     ToolbarModeGroup *m_mode;
     ToolbarCounterGroup *m_counters;

@@ -1,6 +1,7 @@
 #include "ToolbarFileGroup.h"
 
 #include "base/Messages.h"
+#include "base/widgets/ElidedLabel.h"
 #include "base/widgets/Theme.h"
 #include "canvas/ImageProvider.h"
 
@@ -13,7 +14,7 @@ namespace duvuved {
 ToolbarFileGroup::ToolbarFileGroup(const Messages &messages, const ImageProvider &image,
                                    QWidget *parent)
     : QWidget(parent), m_messages(messages), m_image(image), m_caption(new QLabel(this)),
-      m_name(new QLabel(this))
+      m_name(new ElidedLabel(this))
 {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -26,11 +27,11 @@ ToolbarFileGroup::ToolbarFileGroup(const Messages &messages, const ImageProvider
     QFont medium = m_name->font();
     medium.setWeight(QFont::Medium);
     m_name->setFont(medium);
-    m_name->setTextFormat(Qt::PlainText);
     m_name->setMaximumWidth(kMaxNameWidth);
 
+    // The caption keeps its whole text (a label's least width); only the name gives way.
     row->addWidget(m_caption);
-    row->addWidget(m_name);
+    row->addWidget(m_name, 1);
 
     connect(&m_image, &ImageProvider::imageInfoChanged, this, &ToolbarFileGroup::retranslate);
     retranslate();
@@ -40,14 +41,8 @@ void ToolbarFileGroup::retranslate()
 {
     m_caption->setText(m_messages.text(QStringLiteral("toolbar.file.caption")));
     const auto &info = m_image.imageInfo();
-    QString name = info ? info->filename : m_messages.text(QStringLiteral("toolbar.file.noImage"));
-    // One line, cut at the end when wider than the room it has: a line break in a file name
-    // shows as a space.
-    for (QChar &c : name) {
-        if (c == u'\n' || c == u'\r' || c == u'\t')
-            c = u' ';
-    }
-    m_name->setText(m_name->fontMetrics().elidedText(name, Qt::ElideRight, kMaxNameWidth));
+    m_name->setText(info ? info->filename
+                         : m_messages.text(QStringLiteral("toolbar.file.noImage")));
 }
 
 void ToolbarFileGroup::changeEvent(QEvent *event)

@@ -6,11 +6,12 @@ class QLabel;
 
 namespace duvuved {
 
+class ElidedLabel;
 class ImageProvider;
 class Messages;
 
 // The name of the photograph under analysis, after the caption "File:". A long name is cut
-// with an ellipsis at 200 px.
+// with an ellipsis at 200 px, or sooner when the toolbar has less room.
 class ToolbarFileGroup : public QWidget
 {
     Q_OBJECT
@@ -20,7 +21,7 @@ public:
     ToolbarFileGroup(const Messages &messages, const ImageProvider &image,
                      QWidget *parent = nullptr);
 
-    QLabel *nameLabel() const { return m_name; }
+    ElidedLabel *nameLabel() const { return m_name; }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -31,7 +32,7 @@ private:
     const Messages &m_messages;
     const ImageProvider &m_image;
     QLabel *m_caption;
-    QLabel *m_name;
+    ElidedLabel *m_name;
 };
 
 } // namespace duvuved

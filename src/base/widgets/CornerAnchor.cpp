@@ -1,6 +1,7 @@
 #include "CornerAnchor.h"
 
 #include <QEvent>
+#include <QRect>
 #include <QWidget>
 
 namespace duvuved {
@@ -30,6 +31,42 @@ void CornerAnchor::setMaximumWidth(int width)
     place();
 }
 
+void CornerAnchor::keepClearOf(QWidget *other, int gap)
+{
+    if (m_clearOf)
+        m_clearOf->removeEventFilter(this);
+    m_clearOf = other;
+    m_clearGap = gap;
+    if (other)
+        other->installEventFilter(this);
+    place();
+}
+
+QRect CornerAnchor::clearOfOther(QRect placed) const
+{
+    if (!m_clearOf || m_clearOf->isHidden() || m_clearOf->parentWidget() != m_host)
+        return placed;
+    const QRect other =
+        m_clearOf->geometry().adjusted(-m_clearGap, -m_clearGap, m_clearGap, m_clearGap);
+    if (!placed.intersects(other))
+        return placed;
+    const bool left = m_corner == Qt::TopLeftCorner || m_corner == Qt::BottomLeftCorner;
+    const bool top = m_corner == Qt::TopLeftCorner || m_corner == Qt::TopRightCorner;
+    QRect beside = placed;
+    if (left)
+        beside.moveLeft(other.right() + 1);
+    else
+        beside.moveRight(other.left() - 1);
+    if (beside.left() >= m_margin && beside.right() < m_host->width() - m_margin)
+        return beside;
+    QRect across = placed;
+    if (top)
+        across.moveTop(other.bottom() + 1);
+    else
+        across.moveBottom(other.top() - 1);
+    return across;
+}
+
 void CornerAnchor::place()
 {
     if (!m_host)
@@ -46,7 +83,7 @@ void CornerAnchor::place()
     const bool top = m_corner == Qt::TopLeftCorner || m_corner == Qt::TopRightCorner;
     const int x = left ? m_margin : m_host->width() - m_margin - width;
     const int y = top ? m_margin : m_host->height() - m_margin - height;
-    m_widget->setGeometry(x, y, width, height);
+    m_widget->setGeometry(clearOfOther(QRect(x, y, width, height)));
     m_widget->raise();
 }
 
@@ -55,6 +92,17 @@ bool CornerAnchor::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_host) {
         if (event->type() == QEvent::Resize || event->type() == QEvent::ChildAdded)
             place();
+    } else if (watched == m_clearOf) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            place();
+            break;
+        default:
+            break;
+        }
     } else if (watched == m_widget) {
         if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show)
             place();

@@ -20,6 +20,9 @@ public:
     void setMargin(int margin);
     // Width the widget may take at most; 0 for its size hint, always capped by the host width.
     void setMaximumWidth(int width);
+    // Keeps the widget `gap` px clear of `other`, a sibling floating at the same corner: beside
+    // it towards the host's middle when there is room, else above or below it.
+    void keepClearOf(QWidget *other, int gap);
     // Places the widget now; called by itself on every relevant change.
     void place();
 
@@ -27,11 +30,15 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QRect clearOfOther(QRect placed) const;
+
     QWidget *m_widget;
     QPointer<QWidget> m_host;
     Qt::Corner m_corner;
     int m_margin;
     int m_maximumWidth = 0;
+    QPointer<QWidget> m_clearOf;
+    int m_clearGap = 0;
 };
 
 } // namespace duvuved

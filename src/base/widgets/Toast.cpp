@@ -17,6 +17,8 @@ namespace {
 constexpr int kMargin = 24;
 constexpr int kMinWidth = 288;
 constexpr int kMaxWidth = 560;
+// Room left between the notification and a floating button beside it.
+constexpr int kGap = 8;
 // Icon, paddings, gaps and close button around the message of a notice, with some slack.
 constexpr int kChrome = 16 + 22 + 12 + 8 + 12 + 28 + 8 + 12;
 } // namespace
@@ -41,6 +43,11 @@ Toast::Toast(ToastProvider &provider, const Messages &messages, QWidget *host)
     connect(&m_provider, &ToastProvider::shown, this, [this] { m_anchor->place(); });
     retranslate();
     refresh();
+}
+
+void Toast::keepClearOf(QWidget *other)
+{
+    m_anchor->keepClearOf(other, kGap);
 }
 
 QSize Toast::sizeHint() const

@@ -20,6 +20,8 @@ public:
     Toast(ToastProvider &provider, const Messages &messages, QWidget *host);
 
     Notice *notice() const { return m_notice; }
+    // Keeps the notification beside `other` (the management button), never over or under it.
+    void keepClearOf(QWidget *other);
 
     QSize sizeHint() const override;
 
