@@ -2,13 +2,12 @@
 
 #include "base/Messages.h"
 #include "base/widgets/Icons.h"
+#include "base/widgets/Popover.h"
 #include "base/widgets/Theme.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPropertyAnimation>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -18,13 +17,13 @@ namespace {
 
 constexpr int kFadeMs = 350;
 constexpr int kMaxWidth = 320;
+constexpr int kEntries = 3;
 
 } // namespace
 
 ZoomHelp::ZoomHelp(const Messages &messages, QWidget *parent)
     : QWidget(parent), m_messages(messages), m_button(new QToolButton(this)),
-      m_popover(new QWidget(this, Qt::Popup)), m_title(new QLabel(m_popover)),
-      m_close(new QToolButton(m_popover)), m_list(new QLabel(m_popover))
+      m_popover(new Popover(this)), m_title(new QLabel), m_close(new QToolButton)
 {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -33,10 +32,10 @@ ZoomHelp::ZoomHelp(const Messages &messages, QWidget *parent)
     m_button->setAutoRaise(true);
     connect(m_button, &QToolButton::clicked, this, &ZoomHelp::togglePopover);
 
-    m_popover->setMaximumWidth(kMaxWidth);
-    m_popover->setAutoFillBackground(true);
-    auto *column = new QVBoxLayout(m_popover);
-    column->setContentsMargins(16, 16, 16, 16);
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
     auto *header = new QHBoxLayout;
     QFont bold = m_title->font();
     bold.setBold(true);
@@ -46,12 +45,19 @@ ZoomHelp::ZoomHelp(const Messages &messages, QWidget *parent)
     header->addWidget(m_title, 1);
     header->addWidget(m_close);
     column->addLayout(header);
-    m_list->setTextFormat(Qt::RichText);
-    m_list->setWordWrap(true);
-    column->addWidget(m_list);
+    // One line per key: the popover grows up to its maximum width rather than wrap one.
+    for (int i = 0; i < kEntries; ++i) {
+        auto *entry = new QLabel;
+        entry->setTextFormat(Qt::RichText);
+        entry->setWordWrap(false);
+        entry->setContentsMargins(8, 0, 0, 0);
+        column->addWidget(entry);
+        m_entries.append(entry);
+    }
+    m_popover->setContent(content);
+    m_popover->setPanelMaximumWidth(kMaxWidth);
+    m_popover->setFadeDuration(kFadeMs);
     connect(m_close, &QToolButton::clicked, m_popover, &QWidget::hide);
-    // The button's own click must not reopen the popover that this click just closed.
-    m_popover->installEventFilter(this);
     retranslate();
 }
 
@@ -61,33 +67,8 @@ void ZoomHelp::togglePopover()
         m_popover->hide();
         return;
     }
-    m_popover->adjustSize();
     // Below the button, right-aligned to it.
-    const QPoint anchor = m_button->mapToGlobal(QPoint(m_button->width(), m_button->height()));
-    m_popover->move(anchor.x() - m_popover->width(), anchor.y());
-    m_popover->setWindowOpacity(0.0);
-    m_popover->show();
-    auto *fade = new QPropertyAnimation(m_popover, "windowOpacity", m_popover);
-    fade->setDuration(kFadeMs);
-    fade->setStartValue(0.0);
-    fade->setEndValue(1.0);
-    fade->start(QAbstractAnimation::DeleteWhenStopped);
-}
-
-bool ZoomHelp::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_popover && event->type() == QEvent::MouseButtonPress) {
-        // A press outside the popover closes it; on the help button that press is the toggle.
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        const QPoint global = mouse->globalPosition().toPoint();
-        if (!m_popover->rect().contains(m_popover->mapFromGlobal(global)) &&
-            m_button->rect().contains(m_button->mapFromGlobal(global))) {
-            m_popover->hide();
-            m_button->setAttribute(Qt::WA_UnderMouse, false);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+    m_popover->openBelow(m_button, Qt::AlignRight);
 }
 
 void ZoomHelp::retranslate()
@@ -95,18 +76,16 @@ void ZoomHelp::retranslate()
     m_button->setToolTip(m_messages.text(QStringLiteral("zoom.help.tooltip")));
     m_title->setText(m_messages.text(QStringLiteral("zoom.help.title")));
     // The shortcut texts are the same in every language.
-    const auto entry = [](const QString &label, const QString &keys) {
-        return QStringLiteral("<li><b>%1</b>: %2</li>")
-            .arg(label.toHtmlEscaped(), keys.toHtmlEscaped());
-    };
-    m_list->setText(
-        QStringLiteral("<ul style=\"margin-left:-24px\">") +
-        entry(m_messages.text(QStringLiteral("zoom.help.zoomIn")),
-              QStringLiteral("Ctrl + Plus (+)")) +
-        entry(m_messages.text(QStringLiteral("zoom.help.zoomOut")),
-              QStringLiteral("Ctrl + Minus (-)")) +
-        entry(m_messages.text(QStringLiteral("zoom.help.reset")), QStringLiteral("Ctrl + 0")) +
-        QStringLiteral("</ul>"));
+    const QString keys[kEntries] = {QStringLiteral("Ctrl + Plus (+)"),
+                                    QStringLiteral("Ctrl + Minus (-)"), QStringLiteral("Ctrl + 0")};
+    const char *labels[kEntries] = {"zoom.help.zoomIn", "zoom.help.zoomOut", "zoom.help.reset"};
+    for (int i = 0; i < kEntries; ++i)
+        m_entries[i]->setText(
+            QStringLiteral("\u2022&nbsp;&nbsp;<b>%1</b>: %2")
+                .arg(m_messages.text(QString::fromLatin1(labels[i])).toHtmlEscaped(),
+                     keys[i].toHtmlEscaped()));
+    if (m_popover->isVisible())
+        m_popover->adjustSize();
 }
 
 void ZoomHelp::changeEvent(QEvent *event)

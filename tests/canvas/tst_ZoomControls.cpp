@@ -1,6 +1,7 @@
 #include "TestRegistry.h"
 
 #include "base/Messages.h"
+#include "base/widgets/Popover.h"
 #include "canvas/ImageProvider.h"
 #include "canvas/Navigator.h"
 #include "canvas/ZoomControls.h"
@@ -160,19 +161,52 @@ private slots:
         QCOMPARE(w.controls->percentageLabel()->toolTip(), QStringLiteral("Original : 300×200px"));
     }
 
+    void helpPopoverOpensAndCloses_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << QStringLiteral("en");
+        QTest::newRow("fr") << QStringLiteral("fr");
+    }
+
+    // One line per key, the whole of each line shown, within 320 px; a press outside or on the
+    // help button closes it (the latter without opening it again).
     void helpPopoverOpensAndCloses()
     {
+        QFETCH(QString, language);
         Messages messages;
-        messages.load(QStringLiteral("en"));
+        messages.load(language);
         QWidget window;
+        window.resize(800, 600);
         auto *help = new ZoomHelp(messages, &window);
+        help->move(700, 10);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::mouseClick(help->helpButton(), Qt::LeftButton);
-        QVERIFY(help->popover()->isVisible());
-        QVERIFY(help->popover()->width() <= 320);
+        Popover *popover = help->popover();
+        QVERIFY(popover->isVisible());
+        QCOMPARE(popover->window(), &window);
+        QVERIFY(popover->panelRect().width() <= 320);
+        // Inside the window, below the button and right-aligned to it.
+        const QRect panel(popover->mapTo(&window, popover->panelRect().topLeft()),
+                          popover->panelRect().size());
+        QVERIFY(window.rect().contains(panel));
+        const QRect button(help->helpButton()->mapTo(&window, QPoint(0, 0)),
+                           help->helpButton()->size());
+        QVERIFY(panel.top() >= button.bottom());
+        QCOMPARE(panel.right(), button.right());
+        QCOMPARE(help->entries().size(), 3);
+        for (QLabel *entry : help->entries()) {
+            QVERIFY2(entry->width() >= entry->sizeHint().width(), qPrintable(entry->text()));
+            QVERIFY(entry->height() < 2 * entry->fontMetrics().lineSpacing());
+        }
+        QVERIFY(help->entries()[1]->text().contains(QStringLiteral("Ctrl + Minus (-)")));
+
+        QTest::mouseClick(help->helpButton(), Qt::LeftButton);
+        QVERIFY(!popover->isVisible());
         help->togglePopover();
-        QVERIFY(!help->popover()->isVisible());
+        QVERIFY(popover->isVisible());
+        QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(20, 500));
+        QVERIFY(!popover->isVisible());
     }
 };
 
