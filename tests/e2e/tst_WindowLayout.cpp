@@ -30,10 +30,11 @@ using namespace duvuved::test;
 
 namespace {
 
-// Where `widget` lies in the coordinates of `area`.
+// Where `widget` lies in the coordinates of `area`, both in the same window.
 QRect rectIn(const QWidget *widget, const QWidget *area)
 {
-    return QRect(widget->mapTo(area, QPoint(0, 0)), widget->size());
+    const QWidget *window = widget->window();
+    return QRect(area->mapFrom(window, widget->mapTo(window, QPoint(0, 0))), widget->size());
 }
 
 // Whether a press at the centre of `widget` would reach it, whatever floats in the window.
@@ -81,7 +82,7 @@ class WindowLayoutTest : public QObject
     {
         QSignalSpy finished(&session.state().language(), &LanguageProvider::changeFinished);
         session.state().language().changeLanguage(code);
-        QVERIFY(finished.wait(5000));
+        QVERIFY(!finished.isEmpty() || finished.wait(5000));
         settle();
     }
 
