@@ -8,6 +8,15 @@ namespace duvuved {
 
 namespace {
 
+// A hidden separator still counts at its own width: hiding it is the layout's doing.
+int separatorWidth(const QLayoutItem *separator)
+{
+    const QWidget *widget = separator->widget();
+    if (!widget)
+        return separator->sizeHint().width();
+    return std::clamp(widget->sizeHint().width(), widget->minimumWidth(), widget->maximumWidth());
+}
+
 int itemHeight(const QLayoutItem *item, int width)
 {
     const int height =
@@ -105,7 +114,7 @@ int FlowLayout::arrange(const QRect &area, QList<Placed> *placed, int *lines) co
         // As wide as it would like, within the line, never below its minimum.
         const int width = std::max(least, std::min(entry.item->sizeHint().width(), room));
         const int separator =
-            entry.separator ? entry.separator->sizeHint().width() + entry.spacing.separatorGap : 0;
+            entry.separator ? separatorWidth(entry.separator) + entry.spacing.separatorGap : 0;
         const int lead = entry.spacing.gap + separator;
         if (rows.isEmpty() || (!rows.last().isEmpty() && x + lead + width > room)) {
             rows.append(QList<Placed>());
@@ -115,7 +124,7 @@ int FlowLayout::arrange(const QRect &area, QList<Placed> *placed, int *lines) co
         if (!rows.last().isEmpty()) {
             if (entry.separator) {
                 const int sx = x + entry.spacing.gap;
-                p.separatorRect = QRect(sx, 0, entry.separator->sizeHint().width(), 0);
+                p.separatorRect = QRect(sx, 0, separatorWidth(entry.separator), 0);
             }
             x += lead;
         }
@@ -194,9 +203,9 @@ QSize FlowLayout::sizeHint() const
         if (entry.item->isEmpty())
             continue;
         if (!first)
-            width += entry.spacing.gap + (entry.separator ? entry.separator->sizeHint().width() +
-                                                                entry.spacing.separatorGap
-                                                          : 0);
+            width += entry.spacing.gap +
+                     (entry.separator ? separatorWidth(entry.separator) + entry.spacing.separatorGap
+                                      : 0);
         width += entry.item->sizeHint().width();
         first = false;
     }
@@ -210,9 +219,19 @@ void FlowLayout::setGeometry(const QRect &rect)
     QLayout::setGeometry(rect);
     QList<Placed> placed;
     arrange(rect, &placed, &m_lineCount);
-    for (const Entry &entry : m_entries)
-        if (entry.separator)
-            entry.separator->setGeometry(QRect(rect.topLeft(), QSize(0, 0)));
+    // A separator shows only between two widgets of one line.
+    QList<const QLayoutItem *> shown;
+    for (const Placed &p : placed)
+        if (p.entry->separator && !p.separatorRect.isNull())
+            shown.append(p.entry->separator);
+    for (const Entry &entry : m_entries) {
+        if (!entry.separator || !entry.separator->widget())
+            continue;
+        QWidget *separator = entry.separator->widget();
+        const bool show = shown.contains(entry.separator);
+        if (separator->isHidden() == show)
+            separator->setVisible(show);
+    }
     for (const Placed &p : placed) {
         p.entry->item->setGeometry(p.rect);
         if (p.entry->separator && !p.separatorRect.isNull())
