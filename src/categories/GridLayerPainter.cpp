@@ -250,10 +250,6 @@ void GridLayerPainter::renderArea(QPainter &painter, uchar *bits, const QRect &p
                           looks[index].text);
         }
     }
-
-    // The block's veil, over everything of the cells beneath it.
-    if (m_looks.block())
-        fill(cellsArea(*m_looks.block()), QColor(255, 255, 255, 51));
 }
 
 QRectF GridLayerPainter::cellsArea(const CellBlock &block) const
