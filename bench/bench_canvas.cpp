@@ -178,18 +178,25 @@ int measurePhoto(const QString &path, const QString &label)
     const double zooms[] = {1.3, 2.0, 3.5, 0.7, 1.0, 4.2, 1.6, 2.6, 6.0, 8.0};
     int step = 0;
     double worstViewMs = 0;
+    std::vector<double> viewFrames;
     double worstSharpMs = 0;
     std::vector<double> sharpFrames;
     int unsharp = 0;
-    const double viewMs = medianMs(30, [&] {
+    for (int run = 0; run < 30; ++run) {
         QElapsedTimer timer;
         timer.start();
         if (step % 2 == 0)
             zoom.setZoomLevel(zooms[(step / 2) % 10]);
         else
             zoom.setPanOffset(QPointF(-37.0 * step, -21.0 * step));
+        const double changeMs = timer.nsecsElapsed() / 1e6;
         canvas.repaint();
-        worstViewMs = std::max(worstViewMs, timer.nsecsElapsed() / 1e6);
+        const double quickMs = timer.nsecsElapsed() / 1e6;
+        worstViewMs = std::max(worstViewMs, quickMs);
+        viewFrames.push_back(quickMs);
+        if (qEnvironmentVariableIsSet("BENCH_DETAIL"))
+            std::printf("    step %d zoom %.1f: %.2f ms (the change itself %.2f ms)\n", step,
+                        zoom.zoomLevel(), quickMs, changeMs);
         ++step;
         frames.waitUntilIdle(); // runs the event loop: the sharp frame is painted there
         timer.restart();
@@ -199,17 +206,22 @@ int measurePhoto(const QString &path, const QString &label)
         worstSharpMs = std::max(worstSharpMs, sharpMs);
         if (!photoIsSharp())
             ++unsharp;
-    });
+    }
     image.setImageRotation(12.5);
-    double worstRotatedMs = 0;
-    const double rotatedMs = medianMs(8, [&] {
+    std::vector<double> rotatedFrames;
+    for (int run = 0; run < 8; ++run) {
         QElapsedTimer timer;
         timer.start();
         zoom.setPanOffset(QPointF(-11.0 * step++, -5.0));
         canvas.repaint();
-        worstRotatedMs = std::max(worstRotatedMs, timer.nsecsElapsed() / 1e6);
+        rotatedFrames.push_back(timer.nsecsElapsed() / 1e6);
         frames.waitUntilIdle();
-    });
+    }
+    std::sort(viewFrames.begin(), viewFrames.end());
+    std::sort(rotatedFrames.begin(), rotatedFrames.end());
+    const double viewMs = viewFrames[viewFrames.size() / 2];
+    const double rotatedMs = rotatedFrames[rotatedFrames.size() / 2];
+    const double worstRotatedMs = rotatedFrames.back();
 
     const double decodedMb = decodedBytes / (1024.0 * 1024.0);
     // Every timed frame must really have been painted.

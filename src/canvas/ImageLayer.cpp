@@ -89,12 +89,13 @@ void ImageLayer::renderCache(const ViewCache::View &view)
     }
 
     // Quick: from the nearest coarser copy there is, enlarged; failing that, from the nearest
-    // finer one with the nearest pixel.
+    // finer one with the nearest pixel, as a turned photo is too (blending while turning is
+    // several times slower).
     const int coarser = pyramid.nearestReadyCoarser(level + 1);
     const bool fromCoarser = coarser > level;
     const int quick = fromCoarser ? coarser : std::max(pyramid.nearestReadyFiner(level), 0);
     paintPhoto(pixels, view, placement, PhotoSource{pyramid.level(quick), whole.photoRect},
-               fromCoarser);
+               fromCoarser && m_state.imageRotation == 0.0);
     m_sharp = false;
 
     // Sharp, on the worker: from the copy of the level if it is made, else from the part of it

@@ -12,6 +12,10 @@
 
 #include <cmath>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace duvuved {
 
 namespace {
@@ -23,8 +27,16 @@ constexpr int kPreviewDivisor = 8;
 
 ImageProvider::ImageProvider(QObject *parent) : QObject(parent)
 {
-    m_decoder.setMaxThreadCount(1);
+    // The preview and the full photo are decoded side by side.
+    m_decoder.setMaxThreadCount(2);
     m_levelMaker.setMaxThreadCount(1);
+#ifdef __GLIBC__
+    // Photos and their large copies go straight to the system and back when freed; frames and
+    // smaller copies are reused from the heap. Left to itself, the C library raises this bound
+    // after the first large block is freed and keeps freed photos in its heaps.
+    static const bool boundSet = mallopt(M_MMAP_THRESHOLD, 32 << 20) == 1;
+    Q_UNUSED(boundSet);
+#endif
     // Qt's default limit (256 MB) refuses photos beyond about 60 megapixels.
     if (QImageReader::allocationLimit() < kAllocationLimitMb)
         QImageReader::setAllocationLimit(kAllocationLimitMb);
@@ -92,20 +104,25 @@ void ImageProvider::decodeInBackground(const QString &path, quint64 load)
     // destructor waits). A result of a load that was since replaced is dropped.
     m_decoder.start([this, path, load] {
         PhotoDecoder decoder(path, kAllocationLimitMb);
-        const QSize natural = decoder.naturalSize();
         QImage preview = decoder.decodeReduced(kPreviewDivisor);
-        if (!preview.isNull())
-            QMetaObject::invokeMethod(
-                this,
-                [this, path, load, natural, preview = std::move(preview)]() mutable {
-                    if (load == m_load && commit(path, std::move(preview), natural))
-                        m_previewOf = load;
-                },
-                Qt::QueuedConnection);
+        if (preview.isNull())
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, path, load, natural = decoder.naturalSize(),
+             preview = std::move(preview)]() mutable {
+                // Too late when the full photo came first.
+                if (load == m_load && m_fullOf != load && commit(path, std::move(preview), natural))
+                    m_previewOf = load;
+            },
+            Qt::QueuedConnection);
+    });
+    m_decoder.start([this, path, load] {
+        PhotoDecoder decoder(path, kAllocationLimitMb);
         QImage full = decoder.decode();
         QMetaObject::invokeMethod(
             this,
-            [this, path, load, natural, full = std::move(full), error = decoder.error()]() mutable {
+            [this, path, load, full = std::move(full), error = decoder.error()]() mutable {
                 setLoading(-1);
                 if (load != m_load)
                     return;
@@ -114,6 +131,7 @@ void ImageProvider::decodeInBackground(const QString &path, quint64 load)
                     fail(path, error);
                     return;
                 }
+                m_fullOf = load;
                 if (m_previewOf != load) {
                     const QSize size = full.size();
                     commit(path, std::move(full), size);

@@ -89,6 +89,7 @@ private:
     double m_imageRotation = 0.0;
     quint64 m_load = 0; // counts the loads asked for: a late result of an earlier one is dropped
     quint64 m_previewOf = 0; // the load whose preview is the photo shown
+    quint64 m_fullOf = 0;    // the load whose full photo came
     int m_loading = 0;
     QThreadPool m_decoder;
     QThreadPool m_levelMaker;

@@ -10,8 +10,8 @@ namespace duvuved {
 // Drawing a 50-megapixel photo small samples a reduced copy instead of the full pixels, so
 // a view change costs in proportion to what is shown, not to the photo.
 //
-// Only copies of at most kKeptLevelBytes are kept (with a 24-megapixel photo, all of them;
-// with a 96-megapixel one, the quarter and smaller): they cost little beside the photo. A
+// Only copies of at most kKeptLevelBytes are kept (with a 24-megapixel photo, the quarter and
+// smaller; with a 96-megapixel one, the eighth and smaller): they cost little beside the photo. A
 // larger copy is never held whole; the part of it a view shows is made when needed (see
 // PhotoFrames). The kept copies are made when first asked for, or ahead of time off the
 // interface thread (keptLevelsToMake, makeLevels, adopt).
@@ -21,7 +21,7 @@ namespace duvuved {
 class ImagePyramid
 {
 public:
-    static constexpr qint64 kKeptLevelBytes = qint64(32) << 20;
+    static constexpr qint64 kKeptLevelBytes = qint64(16) << 20;
 
     // `full` should be Format_RGB32 or Format_ARGB32_Premultiplied; anything else is converted.
     explicit ImagePyramid(QImage full);
