@@ -44,6 +44,7 @@ inline QRgb over(QRgb source, QRgb target)
 void CellNumberSprites::reset(double pixelSize)
 {
     m_digits.clear();
+    m_last = nullptr;
     m_pixelSize = pixelSize;
     const QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
     const QFontMetricsF metrics(arial(pixelSize, probe), &probe);
@@ -90,17 +91,29 @@ const CellNumberSprites::Digits &CellNumberSprites::digitsFor(QRgb color)
         }
         Digit &sprite = digits[std::size_t(digit)];
         if (!ink.isEmpty()) {
-            sprite.image = drawn.copy(ink);
+            sprite.size = ink.size();
             sprite.offset = ink.topLeft() - QPoint(pad, top);
+            sprite.pixels.reserve(std::size_t(ink.width()) * ink.height());
+            for (int y = ink.top(); y <= ink.bottom(); ++y) {
+                const auto *line = reinterpret_cast<const QRgb *>(drawn.constScanLine(y));
+                sprite.pixels.insert(sprite.pixels.end(), line + ink.left(),
+                                     line + ink.left() + ink.width());
+            }
         }
     }
+    m_last = nullptr; // the table may have moved
     return *m_digits.insert(color, digits);
 }
 
 void CellNumberSprites::draw(uchar *bits, qsizetype stride, const QRect &clip, QPointF baseline,
                              QStringView digits, QRgb color)
 {
-    const Digits &sprites = digitsFor(color);
+    if (!m_last || m_lastColor != color) {
+        const Digits &found = digitsFor(color);
+        m_last = &found;
+        m_lastColor = color;
+    }
+    const Digits &sprites = *m_last;
     const int baselineY = int(std::lround(baseline.y()));
     double x = baseline.x();
     for (const QChar c : digits) {
@@ -109,17 +122,21 @@ void CellNumberSprites::draw(uchar *bits, qsizetype stride, const QRect &clip, Q
             continue;
         const Digit &sprite = sprites[*digit];
         x += m_advance[*digit];
-        if (sprite.image.isNull())
+        if (sprite.pixels.empty())
             continue;
         const QPoint at =
             QPoint(int(std::lround(x - m_advance[*digit])), baselineY) + sprite.offset;
-        const QRect area = QRect(at, sprite.image.size()).intersected(clip);
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            const auto *source =
-                reinterpret_cast<const QRgb *>(sprite.image.constScanLine(y - at.y())) +
-                (area.left() - at.x());
+        const QRect whole(at, sprite.size);
+        const QRect area = clip.contains(whole) ? whole : whole.intersected(clip);
+        if (area.isEmpty())
+            continue;
+        const int width = area.width();
+        const QRgb *source = sprite.pixels.data() +
+                             std::size_t(area.top() - at.y()) * sprite.size.width() +
+                             (area.left() - at.x());
+        for (int y = area.top(); y <= area.bottom(); ++y, source += sprite.size.width()) {
             auto *line = reinterpret_cast<QRgb *>(bits + y * stride) + area.left();
-            for (int i = 0; i < area.width(); ++i) {
+            for (int i = 0; i < width; ++i) {
                 const QRgb pixel = source[i];
                 if (qAlpha(pixel) == 255)
                     line[i] = pixel;
