@@ -8,6 +8,10 @@
 #include <cmath>
 #include <optional>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace duvuved {
 
 namespace {
@@ -37,6 +41,44 @@ inline QRgb over(QRgb source, QRgb target)
     uint high = ((target >> 8) & 0xff00ff) * alpha;
     high = (high + ((high >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
     return source + (high | low);
+}
+
+// `count` premultiplied pixels of `source` over those of `target`.
+inline void overRow(const QRgb *source, QRgb *target, int count)
+{
+    int i = 0;
+#ifdef __SSE2__
+    // Four at a time: each channel times 255 − alpha, divided by 255 as Qt rounds it.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i full = _mm_set1_epi16(255);
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(target + i));
+        // The alpha of each source pixel, in every channel of its 16-bit lanes.
+        __m128i alpha = _mm_srli_epi32(s, 24);
+        alpha = _mm_or_si128(alpha, _mm_slli_epi32(alpha, 16));
+        const __m128i lowAlpha = _mm_sub_epi16(full, _mm_unpacklo_epi32(alpha, alpha));
+        const __m128i highAlpha = _mm_sub_epi16(full, _mm_unpackhi_epi32(alpha, alpha));
+        const auto scale = [&](__m128i channels, __m128i by) {
+            __m128i x = _mm_mullo_epi16(channels, by);
+            x = _mm_add_epi16(x, _mm_srli_epi16(x, 8));
+            x = _mm_add_epi16(x, half);
+            return _mm_srli_epi16(x, 8);
+        };
+        const __m128i low = scale(_mm_unpacklo_epi8(d, zero), lowAlpha);
+        const __m128i high = scale(_mm_unpackhi_epi8(d, zero), highAlpha);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(target + i),
+                         _mm_add_epi8(s, _mm_packus_epi16(low, high)));
+    }
+#endif
+    for (; i < count; ++i) {
+        const QRgb pixel = source[i];
+        if (qAlpha(pixel) == 255)
+            target[i] = pixel;
+        else if (qAlpha(pixel) != 0)
+            target[i] = over(pixel, target[i]);
+    }
 }
 
 } // namespace
@@ -135,14 +177,7 @@ void CellNumberSprites::draw(uchar *bits, qsizetype stride, const QRect &clip, Q
                              std::size_t(area.top() - at.y()) * sprite.size.width() +
                              (area.left() - at.x());
         for (int y = area.top(); y <= area.bottom(); ++y, source += sprite.size.width()) {
-            auto *line = reinterpret_cast<QRgb *>(bits + y * stride) + area.left();
-            for (int i = 0; i < width; ++i) {
-                const QRgb pixel = source[i];
-                if (qAlpha(pixel) == 255)
-                    line[i] = pixel;
-                else if (qAlpha(pixel) != 0)
-                    line[i] = over(pixel, line[i]);
-            }
+            overRow(source, reinterpret_cast<QRgb *>(bits + y * stride) + area.left(), width);
         }
     }
 }
