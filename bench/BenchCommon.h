@@ -49,11 +49,11 @@ inline double residentMb()
     return -1;
 }
 
-// Writes a 6000 × 4000 JPEG into `dir` and returns its path: something photo-like for the JPEG
-// coder, with smooth light, mottled patches and fine grain.
-inline QString writeBenchPhoto(const QString &dir)
+// Writes a 6000 × 4000 JPEG (or one of `size`) into `dir` and returns its path: something
+// photo-like for the JPEG coder, with smooth light, mottled patches and fine grain.
+inline QString writeBenchPhoto(const QString &dir, QSize size = QSize(6000, 4000))
 {
-    QImage photo(6000, 4000, QImage::Format_RGB32);
+    QImage photo(size, QImage::Format_RGB32);
     QRandomGenerator random(12);
     for (int y = 0; y < photo.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(photo.scanLine(y));
@@ -65,7 +65,8 @@ inline QString writeBenchPhoto(const QString &dir)
                            std::clamp(100 + patch / 3 + grain, 0, 255));
         }
     }
-    const QString path = dir + QStringLiteral("/station.jpg");
+    const QString path =
+        dir + QStringLiteral("/station-%1x%2.jpg").arg(size.width()).arg(size.height());
     QImageWriter writer(path, "jpeg");
     writer.setQuality(90);
     if (!writer.write(photo))

@@ -34,6 +34,13 @@ AppState::AppState(Messages &messages)
       m_feed(std::make_unique<WorkflowFeed>(*m_controller, *m_image, *m_selection, *m_categories,
                                             *m_specimens))
 {
+    // A photo that could not be read leaves the work as it was, and says so.
+    QObject::connect(m_image.get(), &ImageProvider::imageLoadFailed, m_toasts.get(),
+                     [this](const QString &fileName) {
+                         m_toasts->toast(m_messages.text(QStringLiteral("section.image.unreadable"),
+                                                         {{QStringLiteral("name"), fileName}}),
+                                         Severity::Error);
+                     });
 }
 
 AppState::~AppState()

@@ -6,6 +6,7 @@
 #include "LayerKeyEvent.h"
 #include "LayerMouseEvent.h"
 #include "Navigator.h"
+#include "PhotoLoadingBadge.h"
 #include "RotationControl.h"
 #include "ZoomProvider.h"
 #include "base/widgets/TextFieldFocus.h"
@@ -54,6 +55,7 @@ AnalysisCanvas::AnalysisCanvas(const Messages &messages, ImageProvider &image, Z
     m_layers = new LayerSystem(image, zoom, *this, this);
     m_rotation = new RotationControl(messages, image, this);
     m_navigator = new Navigator(messages, image, zoom, nullptr);
+    new PhotoLoadingBadge(messages, image, this);
     // Moving onto the floating panel leaves the surface.
     m_rotation->installEventFilter(this);
 

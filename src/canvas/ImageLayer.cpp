@@ -1,7 +1,7 @@
 #include "ImageLayer.h"
 
-#include "CanvasColors.h"
 #include "ImagePyramid.h"
+#include "PhotoPainting.h"
 #include "RenderContext.h"
 
 #include <QPainter>
@@ -11,7 +11,17 @@
 
 namespace duvuved {
 
-ImageLayer::ImageLayer(State state) : m_state(std::move(state)) {}
+namespace {
+
+// Up to this many device pixels of photo, a sharp frame is drawn at once whatever it costs.
+constexpr double kInPlacePixels = 512.0 * 512.0;
+
+} // namespace
+
+ImageLayer::ImageLayer(State state, PhotoFrames *frames)
+    : m_state(std::move(state)), m_frames(frames)
+{
+}
 
 void ImageLayer::setState(const State &state)
 {
@@ -21,6 +31,11 @@ void ImageLayer::setState(const State &state)
     ++m_content;
 }
 
+PhotoFrames::Key ImageLayer::keyFor(const ViewCache::View &view) const
+{
+    return PhotoFrames::Key{view, m_state.image.get(), m_state.imageRotation};
+}
+
 void ImageLayer::draw(const RenderContext &context)
 {
     if (!isEnabled() || !m_state.image || m_state.image->full().isNull())
@@ -28,8 +43,16 @@ void ImageLayer::draw(const RenderContext &context)
     const std::optional<ViewCache::View> view = ViewCache::View::of(context);
     if (!view)
         return;
-    if (!m_cache.holds(*view, m_content))
+    if (!m_cache.holds(*view, m_content)) {
         renderCache(*view);
+    } else if (!m_sharp && m_frames) {
+        // The sharp pixels made meanwhile take the quick ones' place.
+        QImage sharp = m_frames->take(keyFor(*view));
+        if (!sharp.isNull() && sharp.size() == m_cache.pixels().size()) {
+            m_cache.pixels() = std::move(sharp);
+            m_sharp = true;
+        }
+    }
 
     // The cached pixels cover the whole widget, bands included, one to one; the photo in them
     // is already clipped to the surface.
@@ -45,52 +68,52 @@ void ImageLayer::renderCache(const ViewCache::View &view)
     ++m_cacheRenders;
     if (!m_cache.reset(view, m_content, QRect(QPoint(0, 0), view.widgetSize), QImage::Format_RGB32))
         return;
-    // Painted in widget pixels, at the device's ratio.
-    QImage &pixels = m_cache.pixels();
-    pixels.setDevicePixelRatio(view.devicePixelRatio);
-    pixels.fill(canvasBackgroundColor());
-    paintPhoto(pixels, view);
-    pixels.setDevicePixelRatio(1.0);
-}
-
-void ImageLayer::paintPhoto(QImage &pixels, const ViewCache::View &view) const
-{
     const ImagePyramid &pyramid = *m_state.image;
-    const double W = view.surfaceSize.width();
-    const double H = view.surfaceSize.height();
-    const double iw = pyramid.size().width();
-    const double ih = pyramid.size().height();
-    if (W <= 0 || H <= 0 || iw <= 0 || ih <= 0)
+    const PhotoPlacement placement{pyramid.size(), m_state.imageRotation};
+    QImage &pixels = m_cache.pixels();
+    const PhotoSource whole{QImage(), QRectF(QPointF(0, 0), QSizeF(pyramid.size()))};
+
+    // Sample the reduced copy closest above the resolution shown, so only the visible part is
+    // scaled and never from more pixels than needed.
+    const double scale = placement.shownScale(view);
+    const int level = pyramid.levelIndexFor(scale);
+    const QRectF visible = placement.visiblePhotoRect(view);
+    const double shownPixels = visible.width() * visible.height() * scale * scale;
+    // Enlarging is cheap; reducing a large area is not, nor is making a copy.
+    const bool enlarging = level == 0 && scale >= 1.0;
+    if (!m_frames || (pyramid.hasLevel(level) && (enlarging || shownPixels <= kInPlacePixels))) {
+        paintPhoto(pixels, view, placement, PhotoSource{pyramid.level(level), whole.photoRect},
+                   true);
+        m_sharp = true;
         return;
-
-    // The photo fills the surface it was fitted to: g is the fitting factor.
-    const double g = std::min(W / iw, H / ih);
-    const QSizeF drawn(iw * g, ih * g);
-
-    QPainter p(&pixels);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    // The surface clips everything drawn on it, a rotated photo's corners included.
-    p.setClipRect(view.surfaceToWidget.mapRect(QRectF(0, 0, W, H)));
-    p.setTransform(view.surfaceToWidget);
-    p.translate(view.pan);
-    p.scale(view.zoom, view.zoom);
-    QRectF target;
-    const double rotation = m_state.imageRotation;
-    if (rotation != 0.0) {
-        p.translate(W / 2, H / 2);
-        p.rotate(rotation); // positive turns clockwise on screen
-        target = QRectF(QPointF(-drawn.width() / 2, -drawn.height() / 2), drawn);
-    } else {
-        target = QRectF(QPointF((W - drawn.width()) / 2, (H - drawn.height()) / 2), drawn);
     }
 
-    // Sample the reduced copy closest above the resolution shown, so only the visible part
-    // is scaled and never from more pixels than needed.
-    const QTransform toDevice =
-        p.transform() * QTransform::fromScale(view.devicePixelRatio, view.devicePixelRatio);
-    const double shownScale = g * std::sqrt(std::abs(toDevice.determinant()));
-    const QImage &source = pyramid.levelFor(shownScale);
-    p.drawImage(target, source, QRectF(QPointF(0, 0), QSizeF(source.size())));
+    // Quick: from the nearest coarser copy there is, enlarged; failing that, from the nearest
+    // finer one with the nearest pixel, as a turned photo is too (blending while turning is
+    // several times slower).
+    const int coarser = pyramid.nearestReadyCoarser(level + 1);
+    const bool fromCoarser = coarser > level;
+    const int quick = fromCoarser ? coarser : std::max(pyramid.nearestReadyFiner(level), 0);
+    paintPhoto(pixels, view, placement, PhotoSource{pyramid.level(quick), whole.photoRect},
+               fromCoarser && m_state.imageRotation == 0.0);
+    m_sharp = false;
+
+    // Sharp, on the worker: from the copy of the level if it is made, else from the part of it
+    // the view shows, reduced from the nearest finer copy.
+    const int finer = std::max(pyramid.nearestReadyFiner(level), 0);
+    m_frames->request(keyFor(view), [view, placement, level, finer, visible,
+                                     source = pyramid.level(finer),
+                                     levelSize = pyramid.levelSize(level)] {
+        QImage sharp(view.deviceSize, QImage::Format_RGB32);
+        if (sharp.isNull())
+            return sharp;
+        const PhotoSource from =
+            finer == level
+                ? PhotoSource{source, QRectF(QPointF(0, 0), QSizeF(placement.photoSize))}
+                : reducedPart(source, finer, level, levelSize, placement.photoSize, visible);
+        paintPhoto(sharp, view, placement, from, true);
+        return sharp;
+    });
 }
 
 } // namespace duvuved

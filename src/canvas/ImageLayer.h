@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseLayer.h"
+#include "PhotoFrames.h"
 #include "ViewCache.h"
 
 #include <QtGlobal>
@@ -12,10 +13,16 @@ class QImage;
 namespace duvuved {
 
 class ImagePyramid;
+struct PhotoPlacement;
 
 // The photograph, bottom of the stack: fitted into the surface, centred, turned by the image
 // rotation about the surface centre, under the view's pan and zoom. It keeps the pixels it
 // last drew for the current view and reuses them while only the layers above change.
+//
+// A view that is costly to draw sharp (a large area of the photo reduced from a finer copy) is
+// first drawn from the nearest coarser copy, which is quick, while the sharp pixels are made
+// on a worker thread (PhotoFrames); they replace the quick ones in a later frame. Without a
+// PhotoFrames every frame is drawn sharp at once.
 class ImageLayer : public BaseLayer
 {
 public:
@@ -25,7 +32,7 @@ public:
         double imageRotation = 0.0;
     };
 
-    explicit ImageLayer(State state);
+    explicit ImageLayer(State state, PhotoFrames *frames = nullptr);
 
     void setState(const State &state);
     const State &state() const { return m_state; }
@@ -34,14 +41,18 @@ public:
 
     // How many times the view's pixels were drawn afresh (for tests and benchmarks).
     int cacheRenders() const { return m_cacheRenders; }
+    // Whether the pixels shown are the sharp ones for the view.
+    bool isSharp() const { return m_sharp; }
 
 private:
     void renderCache(const ViewCache::View &view);
-    void paintPhoto(QImage &pixels, const ViewCache::View &view) const;
+    PhotoFrames::Key keyFor(const ViewCache::View &view) const;
 
     State m_state;
+    PhotoFrames *m_frames = nullptr;
     quint64 m_content = 0; // counts the changes of the state
     ViewCache m_cache;
+    bool m_sharp = false;
     int m_cacheRenders = 0;
 };
 

@@ -2,127 +2,179 @@
 
 #include "CanvasLogging.h"
 #include "ImagePyramid.h"
-#include "JpegStructure.h"
+#include "PhotoDecoder.h"
 #include "SurfaceFit.h"
 
-#include <QBuffer>
-#include <QFile>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QTimer>
 
 #include <cmath>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace duvuved {
 
 namespace {
 
-// A photo file larger than this is not read into memory at all.
-constexpr qint64 kMaxFileBytes = qint64(1) << 30;
-
-void logLoadError(const QString &path, const QString &reason)
-{
-    qCWarning(lcCanvas).noquote() << "Image load error:" << path << "-" << reason;
-}
+// A preview is decoded at 1 / 8 on each side: a JPEG decoder does this without the full work.
+constexpr int kPreviewDivisor = 8;
 
 } // namespace
 
 ImageProvider::ImageProvider(QObject *parent) : QObject(parent)
 {
+    // The preview and the full photo are decoded side by side.
+    m_decoder.setMaxThreadCount(2);
+    m_levelMaker.setMaxThreadCount(1);
+#ifdef __GLIBC__
+    // Photos and their large copies go straight to the system and back when freed; frames and
+    // smaller copies are reused from the heap. Left to itself, the C library raises this bound
+    // after the first large block is freed and keeps freed photos in its heaps.
+    static const bool boundSet = mallopt(M_MMAP_THRESHOLD, 32 << 20) == 1;
+    Q_UNUSED(boundSet);
+#endif
     // Qt's default limit (256 MB) refuses photos beyond about 60 megapixels.
     if (QImageReader::allocationLimit() < kAllocationLimitMb)
         QImageReader::setAllocationLimit(kAllocationLimitMb);
 }
 
-ImageProvider::~ImageProvider() = default;
+ImageProvider::~ImageProvider()
+{
+    m_decoder.waitForDone();
+    m_levelMaker.waitForDone();
+}
 
 QImage ImageProvider::image() const
 {
     return m_pyramid ? m_pyramid->full() : QImage();
 }
 
-std::optional<QImage> ImageProvider::decode(const QString &path) const
+void ImageProvider::fail(const QString &path, const QString &reason)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        logLoadError(path, file.errorString());
-        return std::nullopt;
-    }
-    if (file.size() == 0) {
-        logLoadError(path, QStringLiteral("the file is empty"));
-        return std::nullopt;
-    }
-    if (file.size() > kMaxFileBytes) {
-        logLoadError(path, QStringLiteral("the file is too large (%1 bytes)").arg(file.size()));
-        return std::nullopt;
-    }
-    // Mapped rather than copied: the decoder reads the file's pages where they lie.
-    const qint64 size = file.size();
-    uchar *mapped = file.map(0, size);
-    QByteArray bytes =
-        mapped ? QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), qsizetype(size))
-               : file.readAll();
-    if (bytes.size() != size) {
-        logLoadError(path, QStringLiteral("the file could not be read whole"));
-        return std::nullopt;
-    }
-    if (!jpegLooksComplete(bytes)) {
-        logLoadError(path, QStringLiteral("the JPEG data is truncated"));
-        return std::nullopt;
-    }
-
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true); // stand the photo as the camera held it
-    if (!reader.canRead()) {
-        logLoadError(path, QStringLiteral("not an image the decoders read"));
-        return std::nullopt;
-    }
-    const QSize claimed = reader.size();
-    if (claimed.isValid()) {
-        const double bytesNeeded = 4.0 * claimed.width() * claimed.height();
-        if (claimed.isEmpty() || bytesNeeded > double(kAllocationLimitMb) * 1024 * 1024) {
-            logLoadError(path, QStringLiteral("the image claims %1 x %2 pixels, beyond the limit")
-                                   .arg(claimed.width())
-                                   .arg(claimed.height()));
-            return std::nullopt;
-        }
-    }
-    QImage image = reader.read();
-    if (image.isNull()) {
-        logLoadError(path, reader.errorString());
-        return std::nullopt;
-    }
-    return image;
+    qCWarning(lcCanvas).noquote() << "Image load error:" << path << "-" << reason;
+    Q_EMIT imageLoadFailed(QFileInfo(path).fileName());
 }
 
 bool ImageProvider::handleImageLoad(const QString &path)
 {
+    ++m_load; // a photo still decoding is not wanted any more
     if (!m_windowSize) {
         qCWarning(lcCanvas).noquote() << "Image load error:" << path << "- no drawing surface";
         return false;
     }
-    std::optional<QImage> decoded = decode(path);
-    if (!decoded)
+    PhotoDecoder decoder(path, kAllocationLimitMb);
+    QImage decoded = decoder.decode();
+    if (decoded.isNull()) {
+        fail(path, decoder.error());
         return false;
+    }
+    const QSize natural = decoded.size();
+    return commit(path, std::move(decoded), natural);
+}
 
-    const QSize natural = decoded->size();
+void ImageProvider::loadImage(const QString &path)
+{
+    if (!m_windowSize) {
+        handleImageLoad(path);
+        return;
+    }
+    const quint64 load = ++m_load;
+    // A small photo, or one whose header does not give its size, is decoded at once.
+    PhotoDecoder probe(path, kAllocationLimitMb);
+    const QSize natural = probe.naturalSize();
+    if (!probe.isReadable()) {
+        fail(path, probe.error());
+        return;
+    }
+    if (!natural.isValid() || qint64(natural.width()) * natural.height() <= kDecodeAtOncePixels) {
+        handleImageLoad(path);
+        return;
+    }
+    decodeInBackground(path, load);
+}
+
+void ImageProvider::decodeInBackground(const QString &path, quint64 load)
+{
+    setLoading(+1);
+    // Each result comes back to the interface thread; this object outlives the job (its
+    // destructor waits). A result of a load that was since replaced is dropped.
+    m_decoder.start([this, path, load] {
+        PhotoDecoder decoder(path, kAllocationLimitMb);
+        QImage preview = decoder.decodeReduced(kPreviewDivisor);
+        if (preview.isNull())
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, path, load, natural = decoder.naturalSize(),
+             preview = std::move(preview)]() mutable {
+                // Too late when the full photo came first.
+                if (load == m_load && m_fullOf != load && commit(path, std::move(preview), natural))
+                    m_previewOf = load;
+            },
+            Qt::QueuedConnection);
+    });
+    m_decoder.start([this, path, load] {
+        PhotoDecoder decoder(path, kAllocationLimitMb);
+        QImage full = decoder.decode();
+        QMetaObject::invokeMethod(
+            this,
+            [this, path, load, full = std::move(full), error = decoder.error()]() mutable {
+                setLoading(-1);
+                if (load != m_load)
+                    return;
+                if (full.isNull()) {
+                    // A preview shown stays: the work begun on it is not lost.
+                    fail(path, error);
+                    return;
+                }
+                m_fullOf = load;
+                if (m_previewOf != load) {
+                    const QSize size = full.size();
+                    commit(path, std::move(full), size);
+                    return;
+                }
+                m_pyramid = std::make_shared<const ImagePyramid>(std::move(full));
+                prepareLevels();
+                Q_EMIT imagePixelsChanged();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void ImageProvider::setLoading(int change)
+{
+    const bool was = isLoading();
+    m_loading += change;
+    if (was != isLoading())
+        Q_EMIT loadingChanged(isLoading());
+}
+
+void ImageProvider::waitUntilLoaded()
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (isLoading() && timer.elapsed() < 60000) {
+        m_decoder.waitForDone(20);
+        QCoreApplication::processEvents();
+    }
+}
+
+bool ImageProvider::commit(const QString &path, QImage pixels, QSize natural)
+{
     const QSize fitted = fitSurfaceToWindow(natural, m_windowSize());
     if (fitted.isEmpty()) {
-        logLoadError(path, QStringLiteral("the window is too small to show it"));
+        fail(path, QStringLiteral("the window is too small to show it"));
         return false;
     }
     const ImageInfo info{fitted.width(), fitted.height(), natural.width(), natural.height(),
                          QFileInfo(path).fileName()};
 
-    m_pyramid = std::make_shared<const ImagePyramid>(std::move(*decoded));
-    // The first frame makes the reduced copy it shows; the others are made once control is
-    // back in the event loop, before any zoom can ask for them.
-    QTimer::singleShot(0, this, [weak = std::weak_ptr<const ImagePyramid>(m_pyramid)] {
-        if (const auto pyramid = weak.lock())
-            pyramid->prepareAllLevels();
-    });
+    m_pyramid = std::make_shared<const ImagePyramid>(std::move(pixels));
+    prepareLevels();
     const bool infoChanged = m_imageInfo != info;
     m_imageInfo = info;
     const bool rotationChanged = m_imageRotation != 0.0;
@@ -134,6 +186,26 @@ bool ImageProvider::handleImageLoad(const QString &path)
     if (rotationChanged)
         Q_EMIT imageRotationChanged(m_imageRotation);
     return true;
+}
+
+void ImageProvider::prepareLevels()
+{
+    std::vector<int> levels = m_pyramid->keptLevelsToMake();
+    if (levels.empty())
+        return;
+    m_levelMaker.start([this, levels = std::move(levels), full = m_pyramid->full(),
+                        weak = std::weak_ptr<const ImagePyramid>(m_pyramid)] {
+        std::vector<QImage> made = ImagePyramid::makeLevels(full, 0, levels);
+        // Back on the interface thread; this object outlives the job (its destructor waits).
+        QMetaObject::invokeMethod(
+            this,
+            [levels, made = std::move(made), weak] {
+                if (const auto pyramid = weak.lock())
+                    for (std::size_t i = 0; i < made.size(); ++i)
+                        pyramid->adopt(levels[i], made[i]);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void ImageProvider::setImageRotation(double degrees)

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QObject>
 #include <QSizeF>
+#include <QThreadPool>
 
 #include <functional>
 #include <memory>
@@ -23,10 +24,14 @@ public:
     // Room for photos of 100 megapixels and their working copies, and no more: a file that
     // claims more is refused before anything is allocated.
     static constexpr int kAllocationLimitMb = 1024;
+    // Photos up to this many pixels are decoded at once: it takes about as long as a frame or
+    // two. Larger ones are decoded on a worker thread, a reduced preview first.
+    static constexpr qint64 kDecodeAtOncePixels = 2'000'000;
     // The inner size of the window, in window pixels, at the moment it is asked.
     using WindowSizeSource = std::function<QSizeF()>;
 
     explicit ImageProvider(QObject *parent = nullptr);
+    // Waits for the decoding and the copies in progress.
     ~ImageProvider() override;
 
     // The drawing surface registers the window it lives in; without one an image is not loaded.
@@ -34,13 +39,24 @@ public:
     bool hasDrawingSurface() const { return bool(m_windowSize); }
 
     // Decodes the file and fits the drawing surface to 80 % of the window. A file that cannot
-    // be decoded changes nothing; the reason goes to the diagnostic log. Returns whether the
-    // image was loaded.
+    // be decoded changes nothing: the reason goes to the diagnostic log and imageLoadFailed
+    // tells the user's side. Returns whether the image was loaded.
     bool handleImageLoad(const QString &path);
+    // The same without holding up the window: a large photo is decoded on a worker thread.
+    // A preview decoded at an eighth of its size comes first and is loaded as the photo (the
+    // surface, the fit and everything known of the photo are the full photo's, from its
+    // header); the full pixels replace it when they are decoded (imagePixelsChanged). A photo
+    // asked for later replaces one still decoding.
+    void loadImage(const QString &path);
+    // Whether a photo is being decoded on the worker.
+    bool isLoading() const { return m_loading > 0; }
+    // Runs the event loop until the photo being decoded is in (for tests and benchmarks).
+    void waitUntilLoaded();
     void setImageRotation(double degrees);
 
     bool hasImage() const { return bool(m_pyramid); }
-    // The photograph at its natural resolution, upright; null without an image.
+    // The photograph at its natural resolution, upright; null without an image. While a large
+    // photo decodes, its preview.
     QImage image() const;
     // The photograph with its reduced copies; null without an image.
     std::shared_ptr<const ImagePyramid> imagePyramid() const { return m_pyramid; }
@@ -49,16 +65,34 @@ public:
 
 Q_SIGNALS:
     void imageChanged();
+    // The same photo, sharper: its full pixels replaced its preview.
+    void imagePixelsChanged();
     void imageInfoChanged();
     void imageRotationChanged(double degrees);
+    // A photo could not be read (`fileName` is the file's name, without its folder); the image
+    // shown, if any, stays.
+    void imageLoadFailed(const QString &fileName);
+    void loadingChanged(bool loading);
 
 private:
-    std::optional<QImage> decode(const QString &path) const;
+    // Loads `pixels` (the photo, or its preview) as the photo of `path`, of `natural` size.
+    bool commit(const QString &path, QImage pixels, QSize natural);
+    void fail(const QString &path, const QString &reason);
+    void decodeInBackground(const QString &path, quint64 load);
+    void setLoading(int change);
+    // Makes the reduced copies the photo keeps on a worker thread; they join it when made.
+    void prepareLevels();
 
     WindowSizeSource m_windowSize;
     std::shared_ptr<const ImagePyramid> m_pyramid;
     std::optional<ImageInfo> m_imageInfo;
     double m_imageRotation = 0.0;
+    quint64 m_load = 0; // counts the loads asked for: a late result of an earlier one is dropped
+    quint64 m_previewOf = 0; // the load whose preview is the photo shown
+    quint64 m_fullOf = 0;    // the load whose full photo came
+    int m_loading = 0;
+    QThreadPool m_decoder;
+    QThreadPool m_levelMaker;
 };
 
 } // namespace duvuved

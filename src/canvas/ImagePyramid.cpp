@@ -62,22 +62,32 @@ ImagePyramid::ImagePyramid(QImage full)
         full = full.convertToFormat(full.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                            : QImage::Format_RGB32);
     QSize size = full.size();
-    std::size_t levels = 1;
+    m_sizes.push_back(size);
     while (std::max(size.width(), size.height()) / 2 >= kSmallestSide) {
         size = halvedSize(size);
-        ++levels;
+        m_sizes.push_back(size);
     }
-    m_levels.resize(levels);
+    m_levels.resize(m_sizes.size());
     m_levels[0] = std::move(full);
+}
+
+int ImagePyramid::levelIndexFor(double scale) const
+{
+    if (!(scale < 1.0) || full().isNull())
+        return 0;
+    // The largest k with 2^-k >= scale (a hair of tolerance so 0.25 picks the quarter copy).
+    const double k = std::floor(std::log2(1.0 / scale) + 1e-9);
+    return int(std::min<double>(k, maxLevel()));
 }
 
 const QImage &ImagePyramid::levelFor(double scale) const
 {
-    if (!(scale < 1.0) || full().isNull())
-        return full();
-    // The largest k with 2^-k >= scale (a hair of tolerance so 0.25 picks the quarter copy).
-    const int k = int(std::floor(std::log2(1.0 / scale) + 1e-9));
-    return level(k);
+    return level(levelIndexFor(scale));
+}
+
+QSize ImagePyramid::levelSize(int k) const
+{
+    return m_sizes[std::size_t(std::clamp(k, 0, maxLevel()))];
 }
 
 bool ImagePyramid::hasLevel(int k) const
@@ -85,25 +95,83 @@ bool ImagePyramid::hasLevel(int k) const
     return k >= 0 && k <= maxLevel() && !m_levels[std::size_t(k)].isNull();
 }
 
+bool ImagePyramid::keepsLevel(int k) const
+{
+    if (k == 0)
+        return true;
+    if (k < 0 || k > maxLevel())
+        return false;
+    const QSize size = m_sizes[std::size_t(k)];
+    return 4 * qint64(size.width()) * size.height() <= kKeptLevelBytes;
+}
+
+int ImagePyramid::nearestReadyCoarser(int k) const
+{
+    for (int i = std::max(k, 0); i <= maxLevel(); ++i)
+        if (hasLevel(i))
+            return i;
+    return -1;
+}
+
+int ImagePyramid::nearestReadyFiner(int k) const
+{
+    for (int i = std::min(k, maxLevel()); i >= 0; --i)
+        if (hasLevel(i))
+            return i;
+    return -1;
+}
+
 const QImage &ImagePyramid::level(int k) const
 {
     k = std::clamp(k, 0, maxLevel());
-    if (!hasLevel(k)) {
-        int from = k - 1;
-        while (from > 0 && !hasLevel(from))
-            --from;
-        m_levels[std::size_t(k)] = reduce(m_levels[std::size_t(from)], k - from);
-        // Out of memory: draw from the nearest copy there is.
-        if (m_levels[std::size_t(k)].isNull())
-            return m_levels[std::size_t(from)];
-    }
+    if (hasLevel(k))
+        return m_levels[std::size_t(k)];
+    const int from = std::max(nearestReadyFiner(k), 0);
+    if (!keepsLevel(k))
+        return m_levels[std::size_t(from)];
+    m_levels[std::size_t(k)] = reduce(m_levels[std::size_t(from)], k - from);
+    // Out of memory: draw from the nearest copy there is.
+    if (m_levels[std::size_t(k)].isNull())
+        return m_levels[std::size_t(from)];
     return m_levels[std::size_t(k)];
 }
 
 void ImagePyramid::prepareAllLevels() const
 {
-    for (int k = 1; k <= maxLevel(); ++k)
+    for (const int k : keptLevelsToMake())
         level(k);
+}
+
+std::vector<int> ImagePyramid::keptLevelsToMake() const
+{
+    std::vector<int> levels;
+    for (int k = 1; k <= maxLevel(); ++k)
+        if (keepsLevel(k) && !hasLevel(k))
+            levels.push_back(k);
+    return levels;
+}
+
+std::vector<QImage> ImagePyramid::makeLevels(const QImage &source, int fromLevel,
+                                             const std::vector<int> &levels)
+{
+    std::vector<QImage> made;
+    QImage previous = source;
+    int previousLevel = fromLevel;
+    for (const int k : levels) {
+        previous = reduce(previous, k - previousLevel);
+        previousLevel = k;
+        made.push_back(previous);
+        if (previous.isNull())
+            break;
+    }
+    return made;
+}
+
+void ImagePyramid::adopt(int k, QImage copy) const
+{
+    if (k <= 0 || k > maxLevel() || hasLevel(k) || copy.size() != m_sizes[std::size_t(k)])
+        return;
+    m_levels[std::size_t(k)] = std::move(copy);
 }
 
 QImage ImagePyramid::halve(const QImage &source)

@@ -23,9 +23,9 @@ std::unique_ptr<BaseLayer> LayerFactory::create(LayerName name) const
 }
 
 std::unique_ptr<BaseLayer> LayerFactory::createImageLayer(std::shared_ptr<const ImagePyramid> image,
-                                                          double imageRotation)
+                                                          double imageRotation, PhotoFrames *frames)
 {
-    return std::make_unique<ImageLayer>(ImageLayer::State{std::move(image), imageRotation});
+    return std::make_unique<ImageLayer>(ImageLayer::State{std::move(image), imageRotation}, frames);
 }
 
 std::unique_ptr<BaseLayer> LayerFactory::createEmptyLayer()

@@ -10,6 +10,7 @@
 namespace duvuved {
 
 class ImagePyramid;
+class PhotoFrames;
 
 // Makes the six layers. Each layer's creator reads the current values of the holders it
 // shows and binds the callbacks it calls; the module that owns a layer installs its creator
@@ -26,7 +27,8 @@ public:
     std::unique_ptr<BaseLayer> create(LayerName name) const;
 
     static std::unique_ptr<BaseLayer> createImageLayer(std::shared_ptr<const ImagePyramid> image,
-                                                       double imageRotation);
+                                                       double imageRotation,
+                                                       PhotoFrames *frames = nullptr);
     static std::unique_ptr<BaseLayer> createEmptyLayer();
 
 private:

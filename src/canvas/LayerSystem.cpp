@@ -29,8 +29,9 @@ LayerSystem::LayerSystem(ImageProvider &image, ZoomProvider &zoom, DrawingSurfac
 {
     m_factory.setCreator(LayerName::Image, [this] {
         const ImageLayer::State state = imageState(m_image);
-        return LayerFactory::createImageLayer(state.image, state.imageRotation);
+        return LayerFactory::createImageLayer(state.image, state.imageRotation, &m_photoFrames);
     });
+    connect(&m_photoFrames, &PhotoFrames::frameReady, this, &LayerSystem::requestRedraw);
     rebuildLayers();
 
     connect(&m_zoom, &ZoomProvider::zoomLevelChanged, this, [this] {
@@ -43,6 +44,7 @@ LayerSystem::LayerSystem(ImageProvider &image, ZoomProvider &zoom, DrawingSurfac
     });
     connect(&m_image, &ImageProvider::imageChanged, this, &LayerSystem::syncImageLayer);
     connect(&m_image, &ImageProvider::imageRotationChanged, this, &LayerSystem::syncImageLayer);
+    connect(&m_image, &ImageProvider::imagePixelsChanged, this, &LayerSystem::syncImageLayer);
     connect(&m_image, &ImageProvider::imageInfoChanged, this, &LayerSystem::requestRedraw);
 }
 

@@ -4,6 +4,7 @@
 #include "LayerConfigManager.h"
 #include "LayerFactory.h"
 #include "LayerRenderer.h"
+#include "PhotoFrames.h"
 #include "RenderContext.h"
 #include "base/WorkflowTypes.h"
 
@@ -68,6 +69,8 @@ public:
     }
     const LayerConfigManager &configManager() const { return m_config; }
     const LayerRenderer &renderer() const { return m_renderer; }
+    // Where the image layer has its sharp pixels made off the interface thread.
+    PhotoFrames &photoFrames() { return m_photoFrames; }
     RenderContext renderContext(QPainter *painter = nullptr) const;
 
     // Draws the enabled layers; `painter` paints in surface pixels, clipped to the surface.
@@ -99,6 +102,7 @@ private:
     DrawingSurface &m_surface;
     Inputs m_inputs;
     LayerConfigManager m_config;
+    PhotoFrames m_photoFrames;
     LayerRenderer m_renderer;
     LayerFactory m_factory;
     EventHandler m_events;

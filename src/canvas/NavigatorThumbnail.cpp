@@ -19,6 +19,7 @@ NavigatorThumbnail::NavigatorThumbnail(ImageProvider &image, ZoomProvider &zoom,
 {
     setCursor(Qt::OpenHandCursor);
     connect(&m_image, &ImageProvider::imageChanged, this, &NavigatorThumbnail::imageChanged);
+    connect(&m_image, &ImageProvider::imagePixelsChanged, this, &NavigatorThumbnail::imageChanged);
     connect(&m_image, &ImageProvider::imageInfoChanged, this, qOverload<>(&QWidget::update));
     connect(&m_image, &ImageProvider::imageRotationChanged, this, qOverload<>(&QWidget::update));
     connect(&m_zoom, &ZoomProvider::zoomLevelChanged, this, qOverload<>(&QWidget::update));

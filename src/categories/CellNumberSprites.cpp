@@ -8,6 +8,10 @@
 #include <cmath>
 #include <optional>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace duvuved {
 
 namespace {
@@ -39,11 +43,50 @@ inline QRgb over(QRgb source, QRgb target)
     return source + (high | low);
 }
 
+// `count` premultiplied pixels of `source` over those of `target`.
+inline void overRow(const QRgb *source, QRgb *target, int count)
+{
+    int i = 0;
+#ifdef __SSE2__
+    // Four at a time: each channel times 255 − alpha, divided by 255 as Qt rounds it.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i full = _mm_set1_epi16(255);
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(target + i));
+        // The alpha of each source pixel, in every channel of its 16-bit lanes.
+        __m128i alpha = _mm_srli_epi32(s, 24);
+        alpha = _mm_or_si128(alpha, _mm_slli_epi32(alpha, 16));
+        const __m128i lowAlpha = _mm_sub_epi16(full, _mm_unpacklo_epi32(alpha, alpha));
+        const __m128i highAlpha = _mm_sub_epi16(full, _mm_unpackhi_epi32(alpha, alpha));
+        const auto scale = [&](__m128i channels, __m128i by) {
+            __m128i x = _mm_mullo_epi16(channels, by);
+            x = _mm_add_epi16(x, _mm_srli_epi16(x, 8));
+            x = _mm_add_epi16(x, half);
+            return _mm_srli_epi16(x, 8);
+        };
+        const __m128i low = scale(_mm_unpacklo_epi8(d, zero), lowAlpha);
+        const __m128i high = scale(_mm_unpackhi_epi8(d, zero), highAlpha);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(target + i),
+                         _mm_add_epi8(s, _mm_packus_epi16(low, high)));
+    }
+#endif
+    for (; i < count; ++i) {
+        const QRgb pixel = source[i];
+        if (qAlpha(pixel) == 255)
+            target[i] = pixel;
+        else if (qAlpha(pixel) != 0)
+            target[i] = over(pixel, target[i]);
+    }
+}
+
 } // namespace
 
 void CellNumberSprites::reset(double pixelSize)
 {
     m_digits.clear();
+    m_last = nullptr;
     m_pixelSize = pixelSize;
     const QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
     const QFontMetricsF metrics(arial(pixelSize, probe), &probe);
@@ -90,17 +133,29 @@ const CellNumberSprites::Digits &CellNumberSprites::digitsFor(QRgb color)
         }
         Digit &sprite = digits[std::size_t(digit)];
         if (!ink.isEmpty()) {
-            sprite.image = drawn.copy(ink);
+            sprite.size = ink.size();
             sprite.offset = ink.topLeft() - QPoint(pad, top);
+            sprite.pixels.reserve(std::size_t(ink.width()) * ink.height());
+            for (int y = ink.top(); y <= ink.bottom(); ++y) {
+                const auto *line = reinterpret_cast<const QRgb *>(drawn.constScanLine(y));
+                sprite.pixels.insert(sprite.pixels.end(), line + ink.left(),
+                                     line + ink.left() + ink.width());
+            }
         }
     }
+    m_last = nullptr; // the table may have moved
     return *m_digits.insert(color, digits);
 }
 
 void CellNumberSprites::draw(uchar *bits, qsizetype stride, const QRect &clip, QPointF baseline,
                              QStringView digits, QRgb color)
 {
-    const Digits &sprites = digitsFor(color);
+    if (!m_last || m_lastColor != color) {
+        const Digits &found = digitsFor(color);
+        m_last = &found;
+        m_lastColor = color;
+    }
+    const Digits &sprites = *m_last;
     const int baselineY = int(std::lround(baseline.y()));
     double x = baseline.x();
     for (const QChar c : digits) {
@@ -109,23 +164,20 @@ void CellNumberSprites::draw(uchar *bits, qsizetype stride, const QRect &clip, Q
             continue;
         const Digit &sprite = sprites[*digit];
         x += m_advance[*digit];
-        if (sprite.image.isNull())
+        if (sprite.pixels.empty())
             continue;
         const QPoint at =
             QPoint(int(std::lround(x - m_advance[*digit])), baselineY) + sprite.offset;
-        const QRect area = QRect(at, sprite.image.size()).intersected(clip);
-        for (int y = area.top(); y <= area.bottom(); ++y) {
-            const auto *source =
-                reinterpret_cast<const QRgb *>(sprite.image.constScanLine(y - at.y())) +
-                (area.left() - at.x());
-            auto *line = reinterpret_cast<QRgb *>(bits + y * stride) + area.left();
-            for (int i = 0; i < area.width(); ++i) {
-                const QRgb pixel = source[i];
-                if (qAlpha(pixel) == 255)
-                    line[i] = pixel;
-                else if (qAlpha(pixel) != 0)
-                    line[i] = over(pixel, line[i]);
-            }
+        const QRect whole(at, sprite.size);
+        const QRect area = clip.contains(whole) ? whole : whole.intersected(clip);
+        if (area.isEmpty())
+            continue;
+        const int width = area.width();
+        const QRgb *source = sprite.pixels.data() +
+                             std::size_t(area.top() - at.y()) * sprite.size.width() +
+                             (area.left() - at.x());
+        for (int y = area.top(); y <= area.bottom(); ++y, source += sprite.size.width()) {
+            overRow(source, reinterpret_cast<QRgb *>(bits + y * stride) + area.left(), width);
         }
     }
 }

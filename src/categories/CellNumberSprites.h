@@ -9,6 +9,7 @@
 #include <QtGui/qrgb.h>
 
 #include <array>
+#include <vector>
 
 namespace duvuved {
 
@@ -34,8 +35,9 @@ public:
 private:
     struct Digit
     {
-        QImage image;  // the digit's ink only, premultiplied
-        QPoint offset; // of the image's top-left corner from the pen position on the baseline
+        std::vector<QRgb> pixels; // the digit's ink only, premultiplied, row after row
+        QSize size;
+        QPoint offset; // of the ink's top-left corner from the pen position on the baseline
     };
     using Digits = std::array<Digit, 10>;
     const Digits &digitsFor(QRgb color);
@@ -45,6 +47,9 @@ private:
     double m_ascent = 0;
     double m_descent = 0;
     QHash<QRgb, Digits> m_digits;
+    // The digits of the colour last drawn: neighbouring numbers mostly share a colour.
+    QRgb m_lastColor = 0;
+    const Digits *m_last = nullptr;
 };
 
 } // namespace duvuved

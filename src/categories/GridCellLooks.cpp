@@ -6,8 +6,36 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
+#include <utility>
 
 namespace duvuved {
+
+namespace {
+
+// The block's light veil, white at 0.2, laid over `colour` (not premultiplied).
+QRgb underVeil(QRgb colour)
+{
+    constexpr double veil = 51 / 255.0;
+    const double alpha = qAlpha(colour) / 255.0;
+    const double out = veil + alpha * (1 - veil);
+    const auto channel = [&](int value) {
+        return int(std::lround((255 * veil + value * alpha * (1 - veil)) / out));
+    };
+    return qRgba(channel(qRed(colour)), channel(qGreen(colour)), channel(qBlue(colour)),
+                 int(std::lround(out * 255)));
+}
+
+// A cell of the block looks as it would under the veil: its fill, or nothing, and its number
+// are seen through it. Laid on the fill itself, the veil costs no pass of its own; the number,
+// drawn over the fill, comes out as it would under the veil, its edges included.
+CellLook veiled(const CellLook &look)
+{
+    return CellLook{underVeil(look.filled ? look.fill : 0u), underVeil(look.text), true, true};
+}
+
+} // namespace
 
 const GridCellLooks::Colors &GridCellLooks::colorsFor(const QString &color)
 {
@@ -79,9 +107,16 @@ void GridCellLooks::compute(const CellCategories &cells, const CellGesture *gest
     }
     if (!m_block)
         return;
-    for (int col = first.col; col <= last.col; ++col)
-        for (int row = first.row; row <= last.row; ++row)
-            m_looks[std::size_t(col) * grid.rows + row].inBlock = true;
+    // The cells share a few looks: remember the last one veiled.
+    std::optional<std::pair<CellLook, CellLook>> lastVeiled;
+    for (int col = first.col; col <= last.col; ++col) {
+        for (int row = first.row; row <= last.row; ++row) {
+            CellLook &look = m_looks[std::size_t(col) * grid.rows + row];
+            if (!lastVeiled || !(lastVeiled->first == look))
+                lastVeiled.emplace(look, veiled(look));
+            look = lastVeiled->second;
+        }
+    }
 }
 
 std::vector<CellBlock> changedCellBlocks(const std::vector<CellLook> &shown,

@@ -18,7 +18,8 @@ class CellGesture;
 inline constexpr QRgb kGridLineColor = qRgb(255, 255, 0);
 
 // What a cell shows: its fill (if any), the colour of its number, and whether it lies in the
-// block a gesture spans, which is lightened.
+// block a gesture spans, which is lightened by a white veil at 0.2: the fill and number of a
+// cell in the block are the colours seen through the veil.
 struct CellLook
 {
     QRgb fill = 0;

@@ -219,12 +219,9 @@ void GridLayerPainter::renderArea(QPainter &painter, uchar *bits, const QRect &p
     const auto fillLine = [&](const QRectF &canvasRect, Qt::Orientation orientation) {
         fillBands(painter, wholePixelLine(toCache.mapRect(canvasRect), orientation), kLineColor);
     };
-    for (int i = col0; i <= std::min(col1 + 1, grid.cols); ++i)
-        fillLine(QRectF(left(i) - line / 2, area.y, line, area.height), Qt::Vertical);
-    for (int i = row0; i <= std::min(row1 + 1, grid.rows); ++i)
-        fillLine(QRectF(area.x, top(i) - line / 2, area.width, line), Qt::Horizontal);
-
-    // Cells of one look that follow each other down a column are filled as one rectangle.
+    // Cells of one look that follow each other down a column are filled as one rectangle. The
+    // cells' pixels are bare when they are filled: their colour is written, not blended.
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (int col = col0; col <= col1; ++col) {
         const CellLook *column = &looks[std::size_t(col) * grid.rows];
         for (int row = row0; row <= row1; ++row) {
@@ -239,6 +236,16 @@ void GridLayerPainter::renderArea(QPainter &painter, uchar *bits, const QRect &p
         }
     }
 
+    // The lines lie under the fills: drawn behind them, each line pixel a fill covers shows the
+    // fill over the line, as if the line had been drawn first.
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+    for (int i = col0; i <= std::min(col1 + 1, grid.cols); ++i)
+        fillLine(QRectF(left(i) - line / 2, area.y, line, area.height), Qt::Vertical);
+    for (int i = row0; i <= std::min(row1 + 1, grid.rows); ++i)
+        fillLine(QRectF(area.x, top(i) - line / 2, area.width, line), Qt::Horizontal);
+
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+
     // The numbers, after every fill, straight into the pixels.
     const qsizetype stride = m_cache.pixels().bytesPerLine();
     for (int col = col0; col <= col1; ++col) {
@@ -250,10 +257,6 @@ void GridLayerPainter::renderArea(QPainter &painter, uchar *bits, const QRect &p
                           looks[index].text);
         }
     }
-
-    // The block's veil, over everything of the cells beneath it.
-    if (m_looks.block())
-        fill(cellsArea(*m_looks.block()), QColor(255, 255, 255, 51));
 }
 
 QRectF GridLayerPainter::cellsArea(const CellBlock &block) const

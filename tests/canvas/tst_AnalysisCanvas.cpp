@@ -5,6 +5,10 @@
 #include "canvas/AnalysisCanvas.h"
 #include "canvas/ImageLayer.h"
 #include "canvas/ImageProvider.h"
+#include "canvas/ImagePyramid.h"
+#include "canvas/LayerFactory.h"
+#include "canvas/LayerSystem.h"
+#include "canvas/PhotoFrames.h"
 #include "canvas/RotationControl.h"
 #include "canvas/ZoomProvider.h"
 
@@ -102,6 +106,51 @@ private slots:
         frame = rig.canvas->grab().toImage();
         QCOMPARE(frame.pixelColor(250, 400), QColor(Qt::blue));
         QCOMPARE(frame.pixelColor(750, 400), QColor(Qt::red));
+    }
+
+    // A view costly to draw sharp shows the coarser copy at once and the sharp pixels, made on
+    // the worker, in a later frame: the same pixels a frame drawn sharp at once shows.
+    void sharpPixelsFollowTheQuickFrame()
+    {
+        QImage detailed(3000, 2000, QImage::Format_RGB32);
+        for (int y = 0; y < detailed.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(detailed.scanLine(y));
+            for (int x = 0; x < detailed.width(); ++x)
+                line[x] = qRgb((x * 37 + y * 11) % 256, (x ^ y) % 256, (x * y) % 251);
+        }
+        const QString path = m_dir.filePath(QStringLiteral("detailed.png"));
+        QVERIFY(detailed.save(path));
+
+        Rig rig;
+        QVERIFY(rig.image.handleImageLoad(path));
+        rig.canvas->setLayerInputs({AnalysisMode::Categories, WorkflowStep::ImageLoaded});
+        PhotoFrames &frames = rig.canvas->layerSystem().photoFrames();
+        // The reduced copies are made on a worker too.
+        QTRY_VERIFY(rig.image.imagePyramid()->hasLevel(1));
+        frames.waitUntilIdle();
+        // Each shows the photo reduced, from the full pixels or from the half copy.
+        for (const double zoom : {1.2, 1.7, 2.5}) {
+            rig.zoom.setZoomLevel(zoom);
+            const QImage quick = rig.canvas->grab().toImage();
+            QVERIFY(!rig.imageLayer()->isSharp());
+            QVERIFY(!frames.isIdle());
+            frames.waitUntilIdle();
+            const QImage sharp = rig.canvas->grab().toImage();
+            QVERIFY(rig.imageLayer()->isSharp());
+            QVERIFY(sharp != quick);
+
+            // The same view drawn sharp at once, by a layer that has no worker.
+            rig.canvas->layerSystem().factory().setCreator(LayerName::Image, [&rig] {
+                return LayerFactory::createImageLayer(rig.image.imagePyramid(), 0.0);
+            });
+            rig.canvas->layerSystem().rebuildLayers();
+            QCOMPARE(rig.canvas->grab().toImage(), sharp);
+            rig.canvas->layerSystem().factory().setCreator(LayerName::Image, [&rig] {
+                return LayerFactory::createImageLayer(rig.image.imagePyramid(), 0.0,
+                                                      &rig.canvas->layerSystem().photoFrames());
+            });
+            rig.canvas->layerSystem().rebuildLayers();
+        }
     }
 
     void photoPixelsAreReusedWhileOnlyOverlaysChange()

@@ -2,6 +2,7 @@
 
 #include "canvas/ImageProvider.h"
 #include "canvas/ImagePyramid.h"
+#include "canvas/PhotoPainting.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -258,6 +259,22 @@ private slots:
         QCOMPARE(ImagePyramid::reduce(odd, 3),
                  ImagePyramid::halve(ImagePyramid::halve(ImagePyramid::halve(odd))));
         QCOMPARE(ImagePyramid::reduce(odd, 3).size(), QSize(26, 10));
+
+        // A part of a copy, made from a finer one, has the copy's own pixels.
+        const QImage copy = ImagePyramid::reduce(odd, 2);
+        const PhotoSource part =
+            reducedPart(odd, 0, 2, copy.size(), odd.size(), QRectF(41.5, 20.2, 90, 33));
+        QVERIFY(!part.image.isNull());
+        const QRect inCopy(int(part.photoRect.x() * copy.width() / odd.width() + 0.5),
+                           int(part.photoRect.y() * copy.height() / odd.height() + 0.5),
+                           part.image.width(), part.image.height());
+        QVERIFY(inCopy.contains(QRect(41 / 4 + 1, 20 / 4 + 1, 90 / 4, 33 / 4)));
+        QCOMPARE(part.image, copy.copy(inCopy));
+        const PhotoSource fromHalf =
+            reducedPart(ImagePyramid::halve(odd), 1, 3, ImagePyramid::reduce(odd, 3).size(),
+                        odd.size(), QRectF(0, 0, 203, 77));
+        QCOMPARE(fromHalf.image, ImagePyramid::reduce(odd, 3));
+        QCOMPARE(fromHalf.photoRect, QRectF(0, 0, 203, 77));
 
         ImagePyramid pyramid(QImage(1000, 400, QImage::Format_RGB32));
         QVERIFY(!pyramid.hasLevel(1));

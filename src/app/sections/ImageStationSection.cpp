@@ -57,7 +57,7 @@ void ImageStationSection::chooseImage()
     // Cancelling the chooser leaves everything as it was.
     if (path.isEmpty())
         return;
-    m_image.handleImageLoad(path);
+    m_image.loadImage(path);
 }
 
 void ImageStationSection::showStation(const QString &station)
