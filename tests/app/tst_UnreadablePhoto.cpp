@@ -74,7 +74,7 @@ private slots:
 
         QVERIFY(state.toasts().isOpen());
         QCOMPARE(state.toasts().message(), expected);
-        QCOMPARE(state.toasts().severity(), Severity::Error);
+        QVERIFY(state.toasts().severity() == Severity::Error);
         QVERIFY(state.image().imagePyramid() == pyramid);
         QVERIFY(state.image().imageInfo() == info);
     }

@@ -153,6 +153,68 @@ private slots:
         }
     }
 
+    // A large photo is decoded on a worker: the window goes on painting, its preview shows as
+    // the photo at once with everything the full photo will have, and the full pixels follow.
+    void largePhotoShowsItsPreviewWhileItDecodes()
+    {
+        QImage large(4000, 3000, QImage::Format_RGB32);
+        for (int y = 0; y < large.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(large.scanLine(y));
+            for (int x = 0; x < large.width(); ++x)
+                line[x] = qRgb((x * 13) % 256, (y * 7) % 256, (x + y) % 256);
+        }
+        const QString path = m_dir.filePath(QStringLiteral("large.jpg"));
+        QVERIFY(large.save(path, "JPEG", 95));
+        const QString small = m_dir.filePath(QStringLiteral("small.png"));
+        QVERIFY(large.scaled(400, 300).save(small));
+
+        Rig rig;
+        rig.canvas->setLayerInputs({AnalysisMode::Categories, WorkflowStep::ImageLoaded});
+        struct PaintCounter : QObject
+        {
+            ImageProvider *image = nullptr;
+            int whileLoading = 0;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint && image->isLoading())
+                    ++whileLoading;
+                return false;
+            }
+        } paints;
+        paints.image = &rig.image;
+        rig.canvas->installEventFilter(&paints);
+        QSignalSpy shown(&rig.image, &ImageProvider::imageChanged);
+        auto *badge = rig.canvas->findChild<QWidget *>(QStringLiteral("photoLoading"));
+        QVERIFY(badge);
+
+        rig.image.loadImage(path);
+        QVERIFY(rig.image.isLoading()); // back before the photo is decoded
+        QVERIFY(!rig.image.hasImage());
+        QVERIFY(badge->isVisible());
+        QTRY_COMPARE(shown.count(), 1);
+        // The preview, with the full photo's size and fit.
+        QCOMPARE(rig.image.imageInfo()->naturalWidth, 4000);
+        QCOMPARE(rig.image.imageInfo()->naturalHeight, 3000);
+        QCOMPARE(rig.canvas->pixelSize(), QSize(880, 660));
+        if (rig.image.isLoading()) {
+            QVERIFY(rig.image.image().width() < 4000);
+            rig.canvas->update();
+        }
+        rig.image.waitUntilLoaded();
+        QCOMPARE(rig.image.image().size(), QSize(4000, 3000));
+        QCOMPARE(shown.count(), 1);
+        QVERIFY(paints.whileLoading > 0);
+        QVERIFY(!badge->isVisible());
+
+        // A photo asked for while another decodes replaces it for good.
+        rig.image.loadImage(path);
+        QVERIFY(rig.image.isLoading());
+        QVERIFY(rig.image.handleImageLoad(small));
+        rig.image.waitUntilLoaded();
+        QCOMPARE(rig.image.imageInfo()->filename, QStringLiteral("small.png"));
+        QCOMPARE(rig.image.image().size(), QSize(400, 300));
+    }
+
     void photoPixelsAreReusedWhileOnlyOverlaysChange()
     {
         Rig rig;
