@@ -215,17 +215,29 @@ private slots:
         FaunaLayerRig rig;
         rig.chooseSpecies();
         rig.click({200, 150});
-        QSignalSpy redraws(&rig.canvas->layerSystem(), &LayerSystem::redrawRequested);
+        rig.frame();
+        LayerSystem &layers = rig.canvas->layerSystem();
+        QSignalSpy areas(&layers, &LayerSystem::redrawAreaRequested);
+        QSignalSpy redraws(&layers, &LayerSystem::redrawRequested);
         rig.hover({205, 150});
         QCOMPARE(rig.layer()->hoveredSpecimenId(), rig.store.specimens().at(0).id);
         QCOMPARE(rig.canvas->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(redraws.size(), 1);
+        QCOMPARE(redraws.size(), 0);
+        QCOMPARE(areas.size(), 1);
+        // Only the marker and its label are painted again: the disc, and the label that starts
+        // 15 right and 10 up of the point and runs on to the right.
+        const QRegion area = areas.at(0).at(0).value<QRegion>();
+        for (const QPointF corner :
+             {QPointF(191, 141), QPointF(209, 159), QPointF(216, 139), QPointF(260, 130)})
+            QVERIFY2(area.contains(rig.at(corner)), qPrintable(QString::number(corner.x())));
+        QVERIFY(area.boundingRect().width() < 400 && area.boundingRect().height() < 60);
         rig.hover({206, 151});
-        QCOMPARE(redraws.size(), 1);
+        QCOMPARE(areas.size() + redraws.size(), 1);
         rig.hover({400, 400});
         QVERIFY(rig.layer()->hoveredSpecimenId().isEmpty());
         QCOMPARE(rig.canvas->cursor().shape(), Qt::CrossCursor);
-        QCOMPARE(redraws.size(), 2);
+        QCOMPARE(areas.size(), 2);
+        QCOMPARE(areas.at(1).at(0).value<QRegion>(), area);
         rig.store.setSelectedSpeciesId(std::nullopt);
         rig.hover({410, 400});
         QCOMPARE(rig.canvas->cursor().shape(), Qt::ArrowCursor);

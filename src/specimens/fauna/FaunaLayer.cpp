@@ -107,8 +107,10 @@ bool FaunaLayer::onMouseMove(const LayerMouseEvent &event, const RenderContext &
     const QString id = hit ? hit->id : QString();
     if (id == m_hoveredId)
         return false;
+    // Only the two markers and their labels change on the screen.
+    const QRegion area = m_painter->hoverChangeArea(m_hoveredId, id);
     m_hoveredId = id;
-    m_callbacks.requestRedraw();
+    m_callbacks.requestRedraw(area);
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QPointF>
+#include <QRegion>
 #include <QString>
 
 #include <functional>
@@ -38,7 +39,8 @@ public:
         std::function<void(const QString &)> removeSpecimen;
         std::function<void()> beginBatchUpdate;
         std::function<void()> endBatchUpdate;
-        std::function<void()> requestRedraw;
+        // The part of the widget to paint again; empty for all of it.
+        std::function<void(const QRegion &)> requestRedraw;
     };
 
     // `painter` keeps the markers' pixels between frames; null gives the layer one of its own.

@@ -29,7 +29,13 @@ FaunaLayerFeed::FaunaLayerFeed(LayerSystem &layers, SpecimenProvider &specimens)
             [&specimens](const Specimen &specimen) { specimens.addSpecimen(specimen); },
             [&specimens](const QString &id) { specimens.removeSpecimen(id); },
             [&specimens] { specimens.beginBatchUpdate(); },
-            [&specimens] { specimens.endBatchUpdate(); }, [&layers] { layers.requestRedraw(); }};
+            [&specimens] { specimens.endBatchUpdate(); },
+            [&layers](const QRegion &area) {
+                if (area.isEmpty())
+                    layers.requestRedraw();
+                else
+                    layers.requestRedrawArea(area);
+            }};
         return std::make_unique<FaunaLayer>(faunaState(specimens), std::move(callbacks), painter);
     });
     connect(&m_specimens, &SpecimenProvider::specimensChanged, this, &FaunaLayerFeed::push);

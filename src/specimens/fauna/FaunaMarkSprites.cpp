@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace duvuved {
@@ -83,6 +84,7 @@ void FaunaMarkSprites::reset(double zoom, double scale)
     m_scale = scale;
     m_discs.clear();
     m_numbers.clear();
+    m_labels.clear();
     m_made = 0;
 }
 
@@ -102,6 +104,53 @@ const FaunaMarkSprites::Sprite &FaunaMarkSprites::number(const QString &digits, 
     if (it == m_numbers.end())
         it = m_numbers.insert(key, makeNumber(digits, color));
     return *it;
+}
+
+const FaunaMarkSprites::Sprite &FaunaMarkSprites::label(const QString &text)
+{
+    auto it = m_labels.find(text);
+    if (it == m_labels.end()) {
+        // The pointer goes from marker to marker: a few labels serve, and none piles up.
+        if (m_labels.size() >= 8)
+            m_labels.clear();
+        it = m_labels.insert(text, makeLabel(text));
+    }
+    return *it;
+}
+
+FaunaMarkSprites::Sprite FaunaMarkSprites::makeLabel(const QString &text)
+{
+    const QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QFont font(QStringLiteral("Arial"));
+    const int dpi = probe.logicalDpiY() > 0 ? probe.logicalDpiY() : 96;
+    font.setPointSizeF(std::max(FaunaMarkGeometry::labelFontSize(m_zoom) * m_scale, 0.5) * 72.0 /
+                       dpi);
+    const QFontMetricsF metrics(font, &probe);
+    // The outline reaches half its width beyond the glyphs.
+    const double reach = 1.5 / m_zoom * m_scale;
+    const int pad = int(std::ceil(reach)) + 2;
+    const int width = int(std::ceil(metrics.horizontalAdvance(text))) + 2 * pad;
+    const int height = int(std::ceil(metrics.ascent() + metrics.descent())) + 2 * pad;
+    // The bottom of the text on the anchor pixel: the baseline is the descent above it.
+    const QPointF baseline(pad, pad + metrics.ascent());
+    Sprite sprite{QImage(width, height, QImage::Format_ARGB32_Premultiplied),
+                  QPoint(-pad, -(height - pad))};
+    sprite.image.fill(Qt::transparent);
+    QPainter painter(&sprite.image);
+    painter.setFont(font);
+    // The outline as the text drawn in white all round it, which costs a fraction of stroking
+    // the glyphs' outlines.
+    painter.setPen(Qt::white);
+    const int steps = reach > 2 ? 12 : 8;
+    for (int i = 0; i < steps; ++i) {
+        const double angle = 2 * std::numbers::pi * i / steps;
+        painter.drawText(baseline + QPointF(reach * std::cos(angle), reach * std::sin(angle)),
+                         text);
+    }
+    painter.setPen(Qt::black);
+    painter.drawText(baseline, text);
+    ++m_made;
+    return sprite;
 }
 
 FaunaMarkSprites::Sprite FaunaMarkSprites::makeDisc(QRgb fill, bool hovered)

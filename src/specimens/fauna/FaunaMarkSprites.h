@@ -33,17 +33,23 @@ public:
     // colour, blurred and moved right and down.
     const Sprite &number(const QString &digits, QRgb color);
 
+    // `text` in Arial of the label size, black on a white outline 3 / zoom wide, its bottom
+    // left corner at the centre pixel. The last few labels made are kept.
+    const Sprite &label(const QString &text);
+
     // How many sprites were drawn since the last reset (for tests and benchmarks).
     int made() const { return m_made; }
 
 private:
     Sprite makeDisc(QRgb fill, bool hovered);
     Sprite makeNumber(const QString &digits, QRgb color);
+    Sprite makeLabel(const QString &text);
 
     double m_zoom = 0;
     double m_scale = 0;
     QHash<quint64, Sprite> m_discs;
     QHash<QString, Sprite> m_numbers; // keyed by colour and digits
+    QHash<QString, Sprite> m_labels;  // keyed by text
     int m_made = 0;
 };
 

@@ -3,10 +3,8 @@
 #include "FaunaMarkGeometry.h"
 #include "canvas/RenderContext.h"
 
-#include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <cmath>
 
@@ -16,15 +14,6 @@ namespace {
 
 // Beyond this many places to paint again, painting everything is as cheap.
 constexpr std::size_t kMaxPartialAreas = 64;
-
-QFont arial(double pixels)
-{
-    static const QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
-    QFont font(QStringLiteral("Arial"));
-    const int dpi = probe.logicalDpiY() > 0 ? probe.logicalDpiY() : 96;
-    font.setPointSizeF(std::max(pixels, 0.5) * 72.0 / dpi);
-    return font;
-}
 
 QPoint wholePixel(QPointF point)
 {
@@ -55,10 +44,20 @@ void FaunaMarkerPainter::paint(const RenderContext &context, const QList<FaunaMa
         renderAll();
     } else {
         std::vector<QRect> areas;
+        const bool hoverOnly =
+            marks.constData() == m_marks.constData() && marks.size() == m_marks.size();
         const bool partial = changedAreas(marks, hoveredId, areas);
-        m_marks = marks;
-        m_hovered = hoveredId;
-        measure();
+        if (hoverOnly) {
+            // The two marks' areas change with their label; the others stay as measured.
+            for (const QString &id : {m_hovered, hoveredId})
+                if (const auto it = m_index.constFind(id); it != m_index.constEnd())
+                    m_areas[std::size_t(*it)] = shownArea(id, id == hoveredId);
+            m_hovered = hoveredId;
+        } else {
+            m_marks = marks;
+            m_hovered = hoveredId;
+            measure();
+        }
         if (!partial)
             renderAll();
         else if (!areas.empty())
@@ -94,12 +93,55 @@ void FaunaMarkerPainter::measure()
 {
     m_areas.clear();
     m_areas.reserve(std::size_t(m_marks.size()));
-    for (const FaunaMark &mark : std::as_const(m_marks)) {
+    m_index.clear();
+    m_index.reserve(m_marks.size());
+    for (qsizetype i = 0; i < m_marks.size(); ++i) {
+        const FaunaMark &mark = m_marks.at(i);
         QRect area = markArea(mark);
         if (!m_hovered.isEmpty() && mark.id == m_hovered)
             area |= labelArea(mark);
         m_areas.push_back(area);
+        m_index.insert(mark.id, i);
     }
+}
+
+QRect FaunaMarkerPainter::shownArea(const QString &id, bool hovered)
+{
+    const auto it = m_index.constFind(id);
+    if (it == m_index.constEnd())
+        return {};
+    const FaunaMark &mark = m_marks.at(*it);
+    return hovered ? markArea(mark) | labelArea(mark) : markArea(mark);
+}
+
+QRect FaunaMarkerPainter::toWidget(const QRect &pixels) const
+{
+    const double dpr = m_cache.view()->devicePixelRatio;
+    return QRectF(QPointF(pixels.topLeft()) / dpr, QSizeF(pixels.size()) / dpr)
+        .translated(m_cache.widgetRect().topLeft())
+        .toAlignedRect()
+        .adjusted(-1, -1, 1, 1);
+}
+
+QRegion FaunaMarkerPainter::hoverChangeArea(const QString &from, const QString &to)
+{
+    if (!m_cache.view() || m_cache.isNull())
+        return {};
+    QRegion area;
+    // The marks as hovered, which covers them as not hovered too; the mark shown as hovered
+    // now may be neither of them (moves between two frames).
+    QStringList ids{from, to};
+    if (!ids.contains(m_hovered))
+        ids.append(m_hovered);
+    for (const QString &id : std::as_const(ids)) {
+        if (id.isEmpty())
+            continue;
+        const QRect shown = shownArea(id, true);
+        if (shown.isNull())
+            return {};
+        area += toWidget(shown);
+    }
+    return area;
 }
 
 QRect FaunaMarkerPainter::markArea(const FaunaMark &mark)
@@ -114,27 +156,36 @@ QRect FaunaMarkerPainter::markArea(const FaunaMark &mark)
     return area;
 }
 
-QRect FaunaMarkerPainter::labelArea(const FaunaMark &mark) const
+QPoint FaunaMarkerPainter::labelAnchor(const FaunaMark &mark) const
 {
     const double zoom = m_sprites.zoom();
-    const double scale = m_sprites.scale();
-    const QFontMetricsF metrics(arial(FaunaMarkGeometry::labelFontSize(zoom) * scale));
-    const QPointF corner =
-        toPixels(mark.points.first() + QPointF(15 / zoom, -10 / zoom)); // bottom left
-    const double stroke = 3 / zoom * scale;
-    return QRectF(corner.x(), corner.y() - metrics.height(), metrics.horizontalAdvance(mark.label),
-                  metrics.height())
-        .adjusted(-stroke - 2, -stroke - 2, stroke + 2, stroke + 2)
-        .toAlignedRect();
+    // The label's bottom left corner: 15 / zoom right of the first point and 10 / zoom up.
+    return wholePixel(toPixels(mark.points.first() + QPointF(15 / zoom, -10 / zoom)));
+}
+
+QRect FaunaMarkerPainter::labelArea(const FaunaMark &mark)
+{
+    const FaunaMarkSprites::Sprite &label = m_sprites.label(mark.label);
+    return QRect(labelAnchor(mark) + label.offset, label.image.size());
 }
 
 bool FaunaMarkerPainter::changedAreas(const QList<FaunaMark> &marks, const QString &hoveredId,
                                       std::vector<QRect> &areas)
 {
     const bool sameHover = hoveredId == m_hovered;
-    if (marks.constData() == m_marks.constData() && marks.size() == m_marks.size())
+    if (marks.constData() == m_marks.constData() && marks.size() == m_marks.size()) {
         if (sameHover)
             return true;
+        // Only the hover moved: the two marks concerned, nothing else.
+        for (const QString &id : {m_hovered, hoveredId}) {
+            const auto it = m_index.constFind(id);
+            if (it == m_index.constEnd())
+                continue;
+            areas.push_back(m_areas[std::size_t(*it)]);
+            areas.push_back(shownArea(id, id == hoveredId));
+        }
+        return true;
+    }
     const auto area = [&](const FaunaMark &mark) {
         QRect covered = markArea(mark);
         if (!hoveredId.isEmpty() && mark.id == hoveredId)
@@ -220,22 +271,10 @@ void FaunaMarkerPainter::drawMark(QPainter &painter, const FaunaMark &mark, bool
         drawLabel(painter, mark);
 }
 
-void FaunaMarkerPainter::drawLabel(QPainter &painter, const FaunaMark &mark) const
+void FaunaMarkerPainter::drawLabel(QPainter &painter, const FaunaMark &mark)
 {
-    const double zoom = m_sprites.zoom();
-    const double scale = m_sprites.scale();
-    const QFont font = arial(FaunaMarkGeometry::labelFontSize(zoom) * scale);
-    const QFontMetricsF metrics(font);
-    const QPointF corner = toPixels(mark.points.first() + QPointF(15 / zoom, -10 / zoom));
-    // Left-aligned, the bottom of the text on the corner.
-    QPainterPath path;
-    path.addText(corner - QPointF(0, metrics.descent()), font, mark.label);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.strokePath(
-        path, QPen(Qt::white, 3 / zoom * scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.fillPath(path, Qt::black);
-    painter.restore();
+    const FaunaMarkSprites::Sprite &label = m_sprites.label(mark.label);
+    painter.drawImage(labelAnchor(mark) + label.offset, label.image);
 }
 
 } // namespace duvuved

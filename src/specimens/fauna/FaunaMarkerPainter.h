@@ -4,8 +4,10 @@
 #include "FaunaMarkSprites.h"
 #include "canvas/ViewCache.h"
 
+#include <QHash>
 #include <QList>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 
 #include <vector>
@@ -31,6 +33,11 @@ public:
     void paint(const RenderContext &context, const QList<FaunaMark> &marks,
                const QString &hoveredId);
 
+    // The widget pixels a frame changes when the hovered mark goes from `from` to `to` (either
+    // empty for none), as last painted; empty when the painter cannot tell (no view painted
+    // yet, or a mark it has not painted), so the whole widget must be painted.
+    QRegion hoverChangeArea(const QString &from, const QString &to);
+
     // How often the markers were painted in full and in part (for tests and benchmarks).
     int fullRenders() const { return m_fullRenders; }
     int partialRenders() const { return m_partialRenders; }
@@ -42,21 +49,26 @@ private:
     // Draws, in order, every marker whose pixels reach into `area` (cache pixels).
     void drawMarks(QPainter &painter, const QRect &area);
     void drawMark(QPainter &painter, const FaunaMark &mark, bool hovered);
-    void drawLabel(QPainter &painter, const FaunaMark &mark) const;
+    void drawLabel(QPainter &painter, const FaunaMark &mark);
     // Cache pixels a marker covers; its label's separately.
     QRect markArea(const FaunaMark &mark);
-    QRect labelArea(const FaunaMark &mark) const;
+    QRect labelArea(const FaunaMark &mark);
+    QPoint labelAnchor(const FaunaMark &mark) const;
     QPointF toPixels(QPointF canvasPoint) const;
     void measure();
+    // The cache pixels of a shown mark, its label included when `hovered`; null when unknown.
+    QRect shownArea(const QString &id, bool hovered);
+    QRect toWidget(const QRect &pixels) const;
     // The areas to paint again to go from the shown marks and hover to these.
     bool changedAreas(const QList<FaunaMark> &marks, const QString &hoveredId,
                       std::vector<QRect> &areas);
 
     ViewCache m_cache; // device pixels, premultiplied
     FaunaMarkSprites m_sprites;
-    QList<FaunaMark> m_marks;   // what the cached pixels show
-    QString m_hovered;          // the hovered mark they show
-    std::vector<QRect> m_areas; // each shown mark's pixels
+    QList<FaunaMark> m_marks;          // what the cached pixels show
+    QString m_hovered;                 // the hovered mark they show
+    std::vector<QRect> m_areas;        // each shown mark's pixels
+    QHash<QString, qsizetype> m_index; // shown marks by identifier
     int m_fullRenders = 0;
     int m_partialRenders = 0;
 };
