@@ -25,8 +25,12 @@ FaunaLayer::FaunaLayer(State state, Callbacks callbacks,
 
 void FaunaLayer::setState(State state)
 {
+    // The store hands the same shared list until it changes: the marks stay as they are.
+    const bool sameSpecimens = state.specimens.constData() == m_state.specimens.constData() &&
+                               state.specimens.size() == m_state.specimens.size();
     m_state = std::move(state);
-    m_marks = FaunaMark::fromSpecimens(m_state.specimens);
+    if (!sameSpecimens)
+        m_marks = FaunaMark::fromSpecimens(m_state.specimens);
 }
 
 bool FaunaLayer::canAddSpecimens() const

@@ -39,7 +39,11 @@ FaunaLayerFeed::FaunaLayerFeed(LayerSystem &layers, SpecimenProvider &specimens)
         return std::make_unique<FaunaLayer>(faunaState(specimens), std::move(callbacks), painter);
     });
     connect(&m_specimens, &SpecimenProvider::specimensChanged, this, &FaunaLayerFeed::push);
-    connect(&m_specimens, &SpecimenProvider::currentSpecimenChanged, this, &FaunaLayerFeed::push);
+    // The template shows nowhere on the canvas: the layer takes it without a redraw.
+    connect(&m_specimens, &SpecimenProvider::currentSpecimenChanged, this, [this] {
+        if (FaunaLayer *layer = faunaLayer())
+            layer->setState(faunaState(m_specimens));
+    });
     connect(&m_layers, &LayerSystem::layersRebuilt, this, &FaunaLayerFeed::push);
     m_layers.rebuildLayers();
     m_layers.requestRedraw();
