@@ -3,9 +3,13 @@
 #include "ThemedLabel.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace duvuved {
 
@@ -19,6 +23,8 @@ SelectField::SelectField(QWidget *parent)
     m_combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_combo->setMinimumContentsLength(8);
     m_combo->setIconSize(QSize(16, 16));
+    m_combo->setFocusPolicy(Qt::StrongFocus);
+    m_combo->installEventFilter(this);
     m_label->setBuddy(m_combo);
     column->addWidget(m_label);
     column->addWidget(m_combo);
@@ -26,6 +32,23 @@ SelectField::SelectField(QWidget *parent)
         if (index >= 0)
             Q_EMIT chosen(m_combo->itemData(index).toString());
     });
+}
+
+bool SelectField::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_combo && event->type() == QEvent::Wheel && !m_combo->hasFocus()) {
+        // Handed up to the panel around the field, which scrolls: Qt passes a wheel event sent
+        // from code to no other widget by itself.
+        const std::unique_ptr<QEvent> copy(event->clone());
+        for (QWidget *outer = parentWidget(); outer; outer = outer->parentWidget()) {
+            copy->accept();
+            QCoreApplication::sendEvent(outer, copy.get());
+            if (copy->isAccepted() || outer->isWindow())
+                break;
+        }
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QString SelectField::label() const

@@ -12,7 +12,8 @@ class QLabel;
 namespace duvuved {
 
 // A small full-width drop-down with its label above it. Each entry carries an identifier; the
-// field reports only the user's choices (`chosen`), never a value set from code.
+// field reports only the user's choices (`chosen`), never a value set from code. The wheel
+// changes the choice only once the field has the focus, so scrolling a panel past it does not.
 class SelectField : public QWidget
 {
     Q_OBJECT
@@ -37,6 +38,9 @@ public:
 
 Q_SIGNALS:
     void chosen(const QString &id);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QLabel *m_label;
