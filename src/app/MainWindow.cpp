@@ -3,6 +3,7 @@
 #include "AppState.h"
 #include "CanvasFeed.h"
 #include "InstallCategorySections.h"
+#include "InstallFaunaSections.h"
 #include "LanguageMenu.h"
 #include "ModeHistory.h"
 #include "SaveLoadWiring.h"
@@ -41,6 +42,7 @@ MainWindow::MainWindow(AppState &state, FileDialogs &dialogs, QWidget *parent)
     m_sidePanel->installShortcut(this);
     installCategorySections(*m_sidePanel, state.messages(), state.image(), state.workflow(),
                             state.selection(), state.grid(), state.categories());
+    installFaunaSections(*m_sidePanel, state.messages(), state.species(), state.specimens());
     sideLayout->addWidget(m_sidePanel);
     m_saveLoad = new SaveLoadController(
         *m_sidePanel,
@@ -80,6 +82,7 @@ MainWindow::MainWindow(AppState &state, FileDialogs &dialogs, QWidget *parent)
     new CanvasFeed(state.workflow(), state.workflowController(), state.selection(),
                    state.specimens(), *m_canvas, this);
     installCategoryLayers(*m_canvas, state);
+    installFaunaLayer(*m_canvas, state.specimens());
     new ZoomKeys(state.zoom(), this);
 
     m_toolbar = new MainToolbar({state.messages(), state.image(), state.zoom(), state.grid(),

@@ -61,6 +61,8 @@ AnalysisCanvas::AnalysisCanvas(const Messages &messages, ImageProvider &image, Z
 
     m_image.setWindowSizeSource([this] { return QSizeF(window()->size()); });
     connect(m_layers, &LayerSystem::redrawRequested, this, qOverload<>(&QWidget::update));
+    connect(m_layers, &LayerSystem::redrawAreaRequested, this,
+            qOverload<const QRegion &>(&QWidget::update));
     attachToWindow();
 }
 

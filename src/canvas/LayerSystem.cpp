@@ -186,4 +186,9 @@ void LayerSystem::requestRedraw()
     Q_EMIT redrawRequested();
 }
 
+void LayerSystem::requestRedrawArea(const QRegion &widgetArea)
+{
+    Q_EMIT redrawAreaRequested(widgetArea);
+}
+
 } // namespace duvuved

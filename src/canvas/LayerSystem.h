@@ -9,6 +9,7 @@
 #include "base/WorkflowTypes.h"
 
 #include <QObject>
+#include <QRegion>
 
 #include <memory>
 #include <vector>
@@ -87,9 +88,12 @@ public:
 
     // Layers call this after changing what they show.
     void requestRedraw();
+    // The same when only this part of the widget (widget pixels) shows the change.
+    void requestRedrawArea(const QRegion &widgetArea);
 
 Q_SIGNALS:
     void redrawRequested();
+    void redrawAreaRequested(const QRegion &widgetArea);
     void layersRebuilt();
 
 private:

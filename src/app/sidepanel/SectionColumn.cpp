@@ -1,6 +1,8 @@
 #include "SectionColumn.h"
 
+#include "SectionBody.h"
 #include "base/Messages.h"
+#include "base/widgets/Badge.h"
 #include "base/widgets/Section.h"
 #include "base/widgets/Theme.h"
 
@@ -98,6 +100,13 @@ void SectionColumn::storeContent(const ContentSlot &slot, QWidget *content)
     if (content) {
         content->setParent(m_inner);
         content->hide();
+        if (auto *body = qobject_cast<SectionBody *>(content)) {
+            const SectionKey key = slot.key;
+            connect(body, &SectionBody::headingChanged, this, [this, key, body] {
+                if (m_sections.value(key)->content() == body)
+                    applyHeading(key);
+            });
+        }
     }
     refreshContents();
 }
@@ -140,7 +149,34 @@ void SectionColumn::refreshContents()
             section->setContent(wanted);
             wanted->show();
         }
+        applyHeading(key);
     }
+}
+
+void SectionColumn::applyHeading(SectionKey key)
+{
+    Section *section = m_sections.value(key);
+    const auto *body = qobject_cast<const SectionBody *>(section->content());
+    Badge *badge = m_badges.value(key).data();
+    if (!body) {
+        if (badge)
+            badge->setCount(0);
+        return;
+    }
+    const SectionHeading heading = body->heading();
+    section->setTitle(heading.title);
+    section->setGlyph(heading.glyph);
+    section->setCompleted(heading.completed);
+    section->setIconColor(heading.iconColor);
+    if (heading.count && !badge) {
+        badge = new Badge;
+        badge->setObjectName(QStringLiteral("countBadge"));
+        badge->setColor(Theme::primary);
+        section->setHeaderWidget(badge);
+        m_badges.insert(key, badge);
+    }
+    if (badge)
+        badge->setCount(heading.count.value_or(0));
 }
 
 void SectionColumn::refreshHeaders()
@@ -181,6 +217,8 @@ void SectionColumn::retranslate()
     m_sections.value(SectionKey::Categories)->setGlyph(QStringLiteral("category"));
     m_sections.value(SectionKey::Categories)
         ->setTitle(m_messages.text(QStringLiteral("section.categories.title")));
+    for (SectionKey key : allKeys())
+        applyHeading(key);
     refreshHeaders();
 }
 

@@ -14,6 +14,7 @@ class QVBoxLayout;
 
 namespace duvuved {
 
+class Badge;
 class Messages;
 class Section;
 
@@ -22,7 +23,8 @@ class Section;
 // every step or mode change; in between the user opens and closes sections freely.
 // What a section holds is plugged in by the view that owns it (setSectionContent); the
 // image, selection, grid and categories sections get their title, icon and completion mark
-// here, the others from the owner of their content through section().
+// here, the others from their body when it is a SectionBody, or from the owner of their
+// content through section().
 class SectionColumn : public QScrollArea
 {
     Q_OBJECT
@@ -61,6 +63,7 @@ private:
     void refreshContents();
     void refreshHeaders();
     void applyExpansion();
+    void applyHeading(SectionKey key);
     void retranslate();
 
     const Messages &m_messages;
@@ -68,6 +71,8 @@ private:
     QVBoxLayout *m_column;
     QHash<SectionKey, Section *> m_sections;
     QHash<ContentSlot, QPointer<QWidget>> m_contents;
+    QHash<SectionKey, QPointer<Badge>>
+        m_badges; // count badges of the headers, made when first needed
     QSet<SectionKey> m_expanded;
     WorkflowStep m_step = WorkflowStep::Initial;
     WorkflowInputs m_inputs;

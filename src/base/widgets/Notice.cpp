@@ -95,7 +95,14 @@ QString Notice::text() const
 
 void Notice::setText(const QString &text)
 {
+    m_text->setTextFormat(Qt::PlainText);
     m_text->setText(text);
+}
+
+void Notice::setRichText(const QString &html)
+{
+    m_text->setTextFormat(Qt::RichText);
+    m_text->setText(html);
 }
 
 QString Notice::detail() const

@@ -32,6 +32,8 @@ public:
     void setVariant(Variant variant);
     QString text() const;
     void setText(const QString &text);
+    // The message as rich text (bold spans from Messages::richText, for example).
+    void setRichText(const QString &html);
     // A second line below the message; hidden while empty.
     QString detail() const;
     void setDetail(const QString &detail);

@@ -1,0 +1,267 @@
+// Fauna marking with 1 000 markers of 40 species on a 6000 x 4000 photo in a 1600 x 1000 canvas:
+// a frame for a hover change, one click that adds a marker (store, list section, canvas), and the
+// list section rebuilt for all the markers. Each figure is printed against its target and against
+// a baseline measured in the same run, the two measured by turns so a busy moment of the shared
+// machine weighs on both alike.
+#include "BenchCommon.h"
+
+#include "app/sections/FaunaSpecimenList.h"
+#include "base/LanguageProvider.h"
+#include "base/Messages.h"
+#include "canvas/AnalysisCanvas.h"
+#include "canvas/ImageProvider.h"
+#include "canvas/LayerSystem.h"
+#include "canvas/ZoomProvider.h"
+#include "species/SpeciesProvider.h"
+#include "specimens/SpecimenProvider.h"
+#include "specimens/fauna/FaunaLayer.h"
+#include "specimens/fauna/FaunaLayerFeed.h"
+#include "specimens/fauna/FaunaMarkGeometry.h"
+#include "specimens/fauna/FaunaMarkerPainter.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QRandomGenerator>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace duvuved;
+using duvuved::bench::report;
+
+namespace {
+
+double elapsedMs(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void waitExposed(QWidget &widget)
+{
+    QElapsedTimer exposing;
+    exposing.start();
+    while ((!widget.windowHandle() || !widget.windowHandle()->isExposed()) &&
+           exposing.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+// Lays out and paints the list section as the event loop would after a change.
+void settleList(QWidget &window)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    window.repaint();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    std::printf("Generating a 6000 x 4000 JPEG photo...\n");
+    const QString photoPath = bench::writeBenchPhoto(dir.path());
+
+    Messages messages;
+    messages.load(QStringLiteral("fr"));
+    LanguageProvider language(messages);
+    SpeciesProvider species(language);
+    SpecimenProvider store(species);
+    ImageProvider image;
+    ZoomProvider zoom;
+    AnalysisCanvas canvas(messages, image, zoom);
+    auto *feed = new FaunaLayerFeed(canvas.layerSystem(), store);
+    canvas.resize(1600, 1000);
+    canvas.show();
+    waitExposed(canvas);
+    if (!image.handleImageLoad(photoPath))
+        qFatal("cannot load the benchmark photo");
+    // The remaining reduced copies of the photo are made in the event loop.
+    for (int i = 0; i < 50; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+
+    QScrollArea listWindow;
+    auto *list = new FaunaSpecimenList(messages, species, store);
+    listWindow.setWidget(list);
+    listWindow.setWidgetResizable(true);
+    listWindow.resize(420, 1000);
+    listWindow.show();
+    waitExposed(listWindow);
+
+    // 1 000 markers of 40 species over the whole surface, as a loaded analysis.
+    store.setAnalysisMode(AnalysisMode::Fauna);
+    QList<Species> forty;
+    QList<SpeciesGroup> groups;
+    for (const SpeciesGroup &group : species.getFaunaGroups())
+        for (const Species &each : species.getSpeciesByGroupId(*group.id))
+            if (forty.size() < 40) {
+                forty.append(each);
+                groups.append(group);
+            }
+    const QSize surface = canvas.pixelSize();
+    QRandomGenerator random(7);
+    QList<Specimen> markers;
+    for (int i = 0; i < 1000; ++i) {
+        Specimen specimen;
+        specimen.id = QStringLiteral("specimen-%1").arg(i);
+        specimen.type = SpecimenType::Fauna;
+        const Species &kind = forty.at(i % forty.size());
+        const SpeciesGroup &group = groups.at(i % forty.size());
+        specimen.speciesName = kind.name;
+        specimen.speciesId = *kind.id;
+        specimen.group = group.name;
+        specimen.groupId = *group.id;
+        specimen.groupColor = group.color;
+        specimen.coordinates = QList<QPointF>{QPointF(20 + random.bounded(surface.width() - 40),
+                                                      20 + random.bounded(surface.height() - 40))};
+        specimen.roiIndex = i + 1;
+        specimen.abundance = 1;
+        markers.append(specimen);
+    }
+
+    // (c) The list section rebuilt for all of them, laid out and painted; baseline: a store
+    // without views taking the same list.
+    SpecimenProvider bare(species);
+    std::vector<double> rebuilds;
+    std::vector<double> bareLoads;
+    for (int round = 0; round < 7; ++round) {
+        store.setSpecimens({});
+        settleList(listWindow);
+        rebuilds.push_back(elapsedMs([&] {
+            store.setSpecimens(markers);
+            settleList(listWindow);
+        }));
+        bare.setSpecimens({});
+        bareLoads.push_back(elapsedMs([&] { bare.setSpecimens(markers); }));
+    }
+    const double rebuildMs = median(rebuilds);
+    const double bareMs = median(bareLoads);
+    std::printf("list entries: %lld, specimens: %lld\n", qlonglong(list->entries().size()),
+                qlonglong(store.specimens().size()));
+
+    const auto sendMouse = [&](QEvent::Type type, QPointF surfacePoint, Qt::MouseButton button,
+                               Qt::MouseButtons held) {
+        const QPointF at =
+            canvas.mapping().mapFromSurface(zoom.panOffset() + zoom.zoomLevel() * surfacePoint);
+        QMouseEvent event(type, at, at, canvas.mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(&canvas, &event);
+    };
+    const auto markerPoint = [&](int index) {
+        return std::get<QList<QPointF>>(store.specimens().at(index).coordinates).first();
+    };
+    const auto showMarkers = [&](bool shown) {
+        canvas.setLayerInputs({AnalysisMode::Fauna,
+                               shown ? WorkflowStep::AnalysisComplete : WorkflowStep::ImageLoaded,
+                               false, shown, false});
+    };
+
+    // (a) Hover frames: the pointer goes from one marker to another, each move a hover change,
+    // and the canvas paints the part the layer asked to paint again (the whole canvas when it
+    // asked for all); baseline: a frame of the photo's cached pixels alone (the fauna layer
+    // off), the whole canvas.
+    QRegion asked;
+    bool askedAll = false;
+    QObject::connect(&canvas.layerSystem(), &LayerSystem::redrawAreaRequested,
+                     [&asked](const QRegion &area) { asked += area; });
+    QObject::connect(&canvas.layerSystem(), &LayerSystem::redrawRequested,
+                     [&askedAll] { askedAll = true; });
+    showMarkers(true);
+    canvas.repaint();
+    const int fullBefore = feed->painter().fullRenders();
+    const int partialBefore = feed->painter().partialRenders();
+    std::vector<double> hovers;
+    std::vector<double> photoOnly;
+    std::vector<double> wholeFrames;
+    qint64 askedArea = 0;
+    for (int round = 0; round < 60; ++round) {
+        showMarkers(false);
+        canvas.repaint();
+        photoOnly.push_back(elapsedMs([&] { canvas.repaint(); }));
+        showMarkers(true);
+        canvas.repaint();
+        wholeFrames.push_back(elapsedMs([&] { canvas.repaint(); }));
+        const QPointF target = markerPoint((round * 37) % 1000);
+        asked = QRegion();
+        askedAll = false;
+        hovers.push_back(elapsedMs([&] {
+            sendMouse(QEvent::MouseMove, target, Qt::NoButton, Qt::NoButton);
+            if (askedAll || asked.isEmpty())
+                canvas.repaint();
+            else
+                canvas.repaint(asked);
+        }));
+        for (const QRect &rect : asked)
+            askedArea += rect.width() * rect.height();
+    }
+    std::printf("mean area painted again per hover frame: %.0f widget pixels\n",
+                double(askedArea) / hovers.size());
+    const int hoverFullRenders = feed->painter().fullRenders() - fullBefore;
+    const int hoverPartialRenders = feed->painter().partialRenders() - partialBefore;
+    const double hoverMs = median(hovers);
+    const double photoMs = median(photoOnly);
+    const double wholeMs = median(wholeFrames);
+
+    // (b) One click that adds a marker: the store, the list section (laid out and painted) and
+    // the canvas frame; baseline: the photo-only frame again.
+    const SpeciesGroup &group = groups.first();
+    store.setSelectedGroupId(*group.id);
+    store.setSelectedSpeciesId(*forty.first().id);
+    std::vector<double> clicks;
+    std::vector<double> photoAgain;
+    int added = 0;
+    for (int round = 0; round < 30; ++round) {
+        showMarkers(false);
+        canvas.repaint();
+        photoAgain.push_back(elapsedMs([&] { canvas.repaint(); }));
+        showMarkers(true);
+        canvas.repaint();
+        // A free spot: far enough from every marker not to hit one.
+        QPointF spot;
+        do {
+            spot = QPointF(20 + random.bounded(surface.width() - 40),
+                           20 + random.bounded(surface.height() - 40));
+        } while (FaunaMarkGeometry::specimenAt(store.specimens(), spot, zoom.zoomLevel()) >= 0);
+        const qsizetype before = store.specimens().size();
+        clicks.push_back(elapsedMs([&] {
+            sendMouse(QEvent::MouseButtonPress, spot, Qt::LeftButton, Qt::LeftButton);
+            sendMouse(QEvent::MouseButtonRelease, spot, Qt::LeftButton, Qt::NoButton);
+            settleList(listWindow);
+            canvas.repaint();
+        }));
+        added += int(store.specimens().size() - before);
+    }
+    const double clickMs = median(clicks);
+    const double photoAgainMs = median(photoAgain);
+
+    std::printf("\nsurface %d x %d; during %zu hover frames the markers were painted in full %d "
+                "times and in part %d times; %d markers added by %zu clicks\n",
+                surface.width(), surface.height(), hovers.size(), hoverFullRenders,
+                hoverPartialRenders, added, clicks.size());
+    std::printf("photo's cached pixels alone (baseline)           %10.3f ms\n", photoMs);
+    std::printf("whole canvas with 1 000 markers, nothing changed %10.3f ms\n", wholeMs);
+    std::printf("store without views taking 1 000 specimens      %10.3f ms\n\n", bareMs);
+    report("(a) hover change frame, 1 000 markers", hoverMs, "ms", 3.0);
+    std::printf("    ratio to the cached pixels alone: %.2f (target <= 3)\n", hoverMs / photoMs);
+    std::printf("    worst hover frame: %.3f ms\n",
+                *std::max_element(hovers.begin(), hovers.end()));
+    report("(b) click that adds a marker (store, list, canvas)", clickMs, "ms", 16.0);
+    std::printf("    ratio to the cached pixels alone: %.2f\n", clickMs / photoAgainMs);
+    std::printf("    worst click: %.3f ms\n", *std::max_element(clicks.begin(), clicks.end()));
+    report("(c) list section rebuilt, 1 000 markers of 40 species", rebuildMs, "ms", 50.0);
+    std::printf("    ratio to the store alone taking them: %.2f\n", rebuildMs / bareMs);
+    return 0;
+}
