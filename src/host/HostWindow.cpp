@@ -3,10 +3,13 @@
 #include "app/AppState.h"
 #include "app/LoadingScreen.h"
 #include "app/MainWindow.h"
+#include "app/sections/ImageStationSection.h"
+#include "app/sidepanel/WorkflowSidePanel.h"
 #include "base/LanguageProvider.h"
 #include "base/Messages.h"
 #include "base/QtTranslations.h"
 #include "base/io/FileDialogsQt.h"
+#include "base/widgets/Section.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -65,8 +68,31 @@ bool HostWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_main && event->type() == QEvent::Paint) {
         m_main->removeEventFilter(this);
         qCInfo(lcStartup) << "main window painted";
+        m_mainPainted = true;
+        // After this frame is on screen, not inside its painting.
+        QTimer::singleShot(0, this, [this] {
+            openStartImage();
+            Q_EMIT mainWindowPainted();
+        });
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void HostWindow::openImageWhenShown(const QString &path)
+{
+    m_startImage = path;
+    if (m_mainPainted)
+        QTimer::singleShot(0, this, &HostWindow::openStartImage);
+}
+
+void HostWindow::openStartImage()
+{
+    const QString path = std::exchange(m_startImage, QString());
+    if (path.isEmpty() || !m_main)
+        return;
+    Section *section = m_main->sidePanel()->section(SectionKey::Image);
+    if (auto *image = qobject_cast<ImageStationSection *>(section ? section->content() : nullptr))
+        image->openImage(path);
 }
 
 void HostWindow::startRunning()

@@ -27,12 +27,18 @@ public:
     explicit HostWindow(std::unique_ptr<FileDialogs> dialogs, QWidget *parent = nullptr);
     ~HostWindow() override;
 
+    // Opens the photograph at `path` as if it had been chosen with the image button, once the
+    // main window has painted its first frame (the canvas then has its size).
+    void openImageWhenShown(const QString &path);
+
     AppState *state() const { return m_state.get(); }
     MainWindow *mainWindow() const { return m_main; }
 
 Q_SIGNALS:
     // The main window has replaced the loading screen.
     void started();
+    // The main window has painted its first frame.
+    void mainWindowPainted();
     // A message catalog became active (the French one first, at start-up).
     void catalogActivated(const QString &code);
 
@@ -41,11 +47,14 @@ protected:
 
 private:
     void startRunning();
+    void openStartImage();
 
     std::unique_ptr<FileDialogs> m_dialogs;
     Messages *m_messages = nullptr;
     std::unique_ptr<AppState> m_state;
     MainWindow *m_main = nullptr;
+    bool m_mainPainted = false;
+    QString m_startImage;
 };
 
 } // namespace duvuved

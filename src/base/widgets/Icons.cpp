@@ -107,6 +107,11 @@ bool hasGlyph(const QString &glyph)
     return !glyphChar(glyph).isNull();
 }
 
+QString fontFamily()
+{
+    return iconFont().family;
+}
+
 QIcon icon(const QString &glyph, const QColor &color, int)
 {
     const QChar c = glyphChar(glyph);
