@@ -23,7 +23,7 @@
 namespace duvuved {
 
 MainWindow::MainWindow(AppState &state, FileDialogs &dialogs, QWidget *parent)
-    : QWidget(parent), m_state(state)
+    : QWidget(parent), m_state(state), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("mainWindow"));
     auto *row = new QHBoxLayout(this);
@@ -38,16 +38,7 @@ MainWindow::MainWindow(AppState &state, FileDialogs &dialogs, QWidget *parent)
                                         state.workflowController(), m_sidePanelRegion);
     m_sidePanel->setLanguageMenu(new LanguageMenu(state.language(), state.messages()));
     m_sidePanel->installShortcut(this);
-    installCategorySections(*m_sidePanel, state.messages(), state.image(), state.workflow(),
-                            state.selection(), state.grid(), state.categories());
     sideLayout->addWidget(m_sidePanel);
-    m_saveLoad = new SaveLoadController(
-        *m_sidePanel,
-        SaveLoadHolders{state.messages(), state.toasts(), state.workflow(), state.image(),
-                        state.selection(), state.grid(), state.categories(), state.species(),
-                        state.specimens()},
-        dialogs, this);
-    connectSaveLoad(*m_sidePanel, *m_saveLoad);
     row->addWidget(m_sidePanelRegion);
 
     // The middle column never scrolls; its content is clipped at its edges.
@@ -92,6 +83,22 @@ MainWindow::MainWindow(AppState &state, FileDialogs &dialogs, QWidget *parent)
     m_managementButton = new ManagementButton(this);
     m_managementButton->floatInWindow(this);
     m_toast = new Toast(state.toasts(), state.messages(), this);
+}
+
+void MainWindow::buildSidePanelContent()
+{
+    if (m_saveLoad)
+        return;
+    AppState &state = m_state;
+    installCategorySections(*m_sidePanel, state.messages(), state.image(), state.workflow(),
+                            state.selection(), state.grid(), state.categories());
+    m_saveLoad = new SaveLoadController(
+        *m_sidePanel,
+        SaveLoadHolders{state.messages(), state.toasts(), state.workflow(), state.image(),
+                        state.selection(), state.grid(), state.categories(), state.species(),
+                        state.specimens()},
+        m_dialogs, this);
+    connectSaveLoad(*m_sidePanel, *m_saveLoad);
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

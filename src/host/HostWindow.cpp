@@ -68,21 +68,17 @@ bool HostWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_main && event->type() == QEvent::Paint) {
         m_main->removeEventFilter(this);
         qCInfo(lcStartup) << "main window painted";
-        m_mainPainted = true;
         // After this frame is on screen, not inside its painting.
-        QTimer::singleShot(0, this, [this] {
-            openStartImage();
-            Q_EMIT mainWindowPainted();
-        });
+        QTimer::singleShot(0, this, &HostWindow::finishStart);
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void HostWindow::openImageWhenShown(const QString &path)
+void HostWindow::openImageWhenStarted(const QString &path)
 {
     m_startImage = path;
-    if (m_mainPainted)
-        QTimer::singleShot(0, this, &HostWindow::openStartImage);
+    if (m_started)
+        openStartImage();
 }
 
 void HostWindow::openStartImage()
@@ -100,9 +96,21 @@ void HostWindow::startRunning()
     m_state = std::make_unique<AppState>(*m_messages);
     m_main = new MainWindow(*m_state, *m_dialogs, this);
     setCentralWidget(m_main);
-    m_main->installEventFilter(this);
     m_state->language().applyPersistedLanguage();
+    // The first frame shows the collapsed side panel; what it hides waits until the frame is
+    // on screen. A window that is not shown has no frame to wait for.
+    if (isVisible())
+        m_main->installEventFilter(this);
+    else
+        finishStart();
+}
+
+void HostWindow::finishStart()
+{
+    m_main->buildSidePanelContent();
+    m_started = true;
     Q_EMIT started();
+    openStartImage();
 }
 
 } // namespace duvuved

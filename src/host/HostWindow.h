@@ -28,17 +28,16 @@ public:
     ~HostWindow() override;
 
     // Opens the photograph at `path` as if it had been chosen with the image button, once the
-    // main window has painted its first frame (the canvas then has its size).
-    void openImageWhenShown(const QString &path);
+    // window has started (when shown, after its first frame).
+    void openImageWhenStarted(const QString &path);
 
     AppState *state() const { return m_state.get(); }
     MainWindow *mainWindow() const { return m_main; }
 
 Q_SIGNALS:
-    // The main window has replaced the loading screen.
+    // The main window is complete: it has replaced the loading screen and, in a shown window,
+    // painted its first frame.
     void started();
-    // The main window has painted its first frame.
-    void mainWindowPainted();
     // A message catalog became active (the French one first, at start-up).
     void catalogActivated(const QString &code);
 
@@ -47,13 +46,14 @@ protected:
 
 private:
     void startRunning();
+    void finishStart();
     void openStartImage();
 
     std::unique_ptr<FileDialogs> m_dialogs;
     Messages *m_messages = nullptr;
     std::unique_ptr<AppState> m_state;
     MainWindow *m_main = nullptr;
-    bool m_mainPainted = false;
+    bool m_started = false;
     QString m_startImage;
 };
 

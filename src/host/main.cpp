@@ -1,4 +1,5 @@
 #include "host/CommandLine.h"
+#include "host/FontWarmUp.h"
 #include "host/HostWindow.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 int main(int argc, char **argv)
 {
     try {
+        duvuved::FontWarmUp fonts;
         QApplication app(argc, argv);
         duvuved::configureApplication(app);
         const auto command = duvuved::CommandLine::parse(app.arguments(), QDir::currentPath());
@@ -24,9 +26,10 @@ int main(int argc, char **argv)
         case duvuved::CommandLine::Action::Run:
             break;
         }
+        fonts.wait();
         duvuved::HostWindow window;
         if (!command.photo.isEmpty())
-            window.openImageWhenShown(command.photo);
+            window.openImageWhenStarted(command.photo);
         window.show();
         return app.exec();
     } catch (const std::exception &error) {

@@ -85,10 +85,10 @@ private slots:
         QVERIFY(photo.save(path));
 
         HostWindow window;
-        window.openImageWhenShown(path);
-        QSignalSpy painted(&window, &HostWindow::mainWindowPainted);
+        window.openImageWhenStarted(path);
+        QSignalSpy started(&window, &HostWindow::started);
         window.show();
-        QVERIFY(painted.wait(5000));
+        QVERIFY(started.wait(5000));
         QTRY_VERIFY(window.state()->image().hasImage());
         QCOMPARE(window.state()->image().imageInfo()->filename, QStringLiteral("P12.png"));
         QCOMPARE(window.state()->image().imageInfo()->naturalWidth, 600);
@@ -105,13 +105,13 @@ private slots:
         text.close();
 
         HostWindow window;
-        window.openImageWhenShown(path);
-        QSignalSpy painted(&window, &HostWindow::mainWindowPainted);
+        window.openImageWhenStarted(path);
+        QSignalSpy started(&window, &HostWindow::started);
         // The image loader reports it, naming the file, and changes nothing.
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QStringLiteral("Image load error:.*P13\\.jpg")));
         window.show();
-        QVERIFY(painted.wait(5000));
+        QVERIFY(started.wait(5000));
         QVERIFY(!window.state()->image().hasImage());
         QVERIFY(window.state()->workflow().workflowStep() == WorkflowStep::Initial);
     }
