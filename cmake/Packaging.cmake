@@ -8,23 +8,25 @@ set(CPACK_PACKAGE_VENDOR "Duvuved")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Seabed quadrat photograph analysis")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Duvuved is a desktop program for marine field scientists who analyse photographs
-of seabed quadrats. In one window they lay a grid over the quadrat and give every
-cell a cover category, click every animal to count it per species, or calibrate the
-image scale and outline every plant or alga to measure its area in square
-centimetres. The work is saved to an analysis file, loaded again later, and exported
-as tab-separated text files for R. The interface speaks French and English.")
+    "Duvuved is a desktop program for marine field scientists who analyse
+photographs of seabed quadrats. In one window they lay a grid over the
+quadrat and give every cell a cover category, click every animal to count
+it per species, or calibrate the image scale and outline every plant or
+alga to measure its area in square centimetres. The work is saved to an
+analysis file, loaded again later, and exported as tab-separated text files
+for R. The interface speaks French and English.")
 set(CPACK_PACKAGE_CONTACT "Duvuved developers <duvuved@users.noreply.invalid>")
 set(CPACK_GENERATOR "DEB")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${DUVUVED_DEB_RELEASE})
 set(CPACK_DEBIAN_PACKAGE_SECTION "science")
 # The libraries the program links (the C and C++ libraries, Qt) come from dpkg-shlibdeps;
-# the rest is loaded at run time: image plugins, Qt's own translations (its dialogs follow the
-# program's language) and the colour emoji font of the tips' glyphs.
+# the rest is loaded at run time: image plugins (libqt6svg6 draws the SVG window icon), Qt's
+# own translations (its dialogs follow the program's language) and the colour emoji font of
+# the tips' glyphs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-image-formats-plugins, qt6-translations-l10n, fonts-noto-color-emoji")
+    "libqt6svg6, qt6-image-formats-plugins, qt6-translations-l10n, fonts-noto-color-emoji")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 include(CPack)
 
