@@ -31,10 +31,14 @@ void configureApplication(QApplication &app)
     app.setOrganizationName(QStringLiteral("duvuved"));
     app.setOrganizationDomain(QStringLiteral("com.varivid2.3.2.app"));
     app.setDesktopFileName(QStringLiteral("duvuved"));
+}
+
+void installApplicationIcon()
+{
     QIcon icon;
     for (int size : {16, 32, 128, 256})
         icon.addFile(QStringLiteral(":/appicon/duvuved.svg"), QSize(size, size));
-    app.setWindowIcon(icon);
+    QApplication::setWindowIcon(icon);
 }
 
 HostWindow::HostWindow(QWidget *parent) : HostWindow(nullptr, parent) {}
@@ -108,6 +112,7 @@ void HostWindow::startRunning()
 void HostWindow::finishStart()
 {
     m_main->buildSidePanelContent();
+    installApplicationIcon();
     m_started = true;
     Q_EMIT started();
     openStartImage();

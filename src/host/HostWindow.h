@@ -13,8 +13,11 @@ class AppState;
 class FileDialogs;
 class MainWindow;
 
-// Sets the application's name, version, identifier and icon.
+// Sets the application's name, version and identifier.
 void configureApplication(QApplication &app);
+// Sets the application's icon. Reading the SVG loads Qt's SVG plugins, so the window does it
+// once its first frame is on screen.
+void installApplicationIcon();
 
 // The single top-level window: "Loading..." until the French catalog is active, then the
 // main window with every state holder. Files are picked through the desktop's dialogs unless
