@@ -4,7 +4,7 @@ RELEASE_DIR ?= build-release
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run run-deps test deps build release bench clean
+.PHONY: run run-deps test deps build release deb bench clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -19,6 +19,10 @@ run: run-deps release
 release:
 	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DDUVUVED_BUILD_TESTS=OFF -DDUVUVED_BUILD_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target duvuved
+
+# The Debian package, from the release build; `lintian build-release/*.deb` checks it.
+deb: release
+	cd $(RELEASE_DIR) && cpack -G DEB
 
 build:
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)

@@ -6,7 +6,7 @@ packages=(
   cmake ninja-build g++ make pkg-config ccache
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins qt6-translations-l10n
   libgl-dev
-  nlohmann-json3-dev fonts-material-design-icons-iconfont
+  nlohmann-json3-dev fonts-material-design-icons-iconfont libfontconfig-dev
   xvfb xauth imagemagick
 )
 if [[ "${1:-}" == "--run" ]]; then

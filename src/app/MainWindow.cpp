@@ -25,7 +25,7 @@
 namespace duvuved {
 
 MainWindow::MainWindow(AppState &state, FileDialogs &dialogs, QWidget *parent)
-    : QWidget(parent), m_state(state)
+    : QWidget(parent), m_state(state), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("mainWindow"));
     auto *row = new QHBoxLayout(this);
@@ -40,17 +40,7 @@ MainWindow::MainWindow(AppState &state, FileDialogs &dialogs, QWidget *parent)
                                         state.workflowController(), m_sidePanelRegion);
     m_sidePanel->setLanguageMenu(new LanguageMenu(state.language(), state.messages()));
     m_sidePanel->installShortcut(this);
-    installCategorySections(*m_sidePanel, state.messages(), state.image(), state.workflow(),
-                            state.selection(), state.grid(), state.categories());
-    installFaunaSections(*m_sidePanel, state.messages(), state.species(), state.specimens());
     sideLayout->addWidget(m_sidePanel);
-    m_saveLoad = new SaveLoadController(
-        *m_sidePanel,
-        SaveLoadHolders{state.messages(), state.toasts(), state.workflow(), state.image(),
-                        state.selection(), state.grid(), state.categories(), state.species(),
-                        state.specimens()},
-        dialogs, this);
-    connectSaveLoad(*m_sidePanel, *m_saveLoad);
     row->addWidget(m_sidePanelRegion);
 
     // The middle column never scrolls; its content is clipped at its edges.
@@ -103,6 +93,23 @@ MainWindow::MainWindow(AppState &state, FileDialogs &dialogs, QWidget *parent)
     floating->add(&m_canvas->navigator());
     floating->add(m_managementButton);
     floating->add(m_toast);
+}
+
+void MainWindow::buildSidePanelContent()
+{
+    if (m_saveLoad)
+        return;
+    AppState &state = m_state;
+    installCategorySections(*m_sidePanel, state.messages(), state.image(), state.workflow(),
+                            state.selection(), state.grid(), state.categories());
+    installFaunaSections(*m_sidePanel, state.messages(), state.species(), state.specimens());
+    m_saveLoad = new SaveLoadController(
+        *m_sidePanel,
+        SaveLoadHolders{state.messages(), state.toasts(), state.workflow(), state.image(),
+                        state.selection(), state.grid(), state.categories(), state.species(),
+                        state.specimens()},
+        m_dialogs, this);
+    connectSaveLoad(*m_sidePanel, *m_saveLoad);
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

@@ -25,6 +25,11 @@ class MainWindow : public QWidget
 public:
     MainWindow(AppState &state, FileDialogs &dialogs, QWidget *parent = nullptr);
 
+    // The bodies of the side panel's sections and the save and load flow behind its footer.
+    // The panel starts collapsed in the 800 px wide starting window, so the host builds them
+    // once the first frame is on screen; a second call does nothing.
+    void buildSidePanelContent();
+
     QWidget *sidePanelRegion() const { return m_sidePanelRegion; }
     QWidget *middleColumn() const { return m_middle; }
     QWidget *toolbarRegion() const { return m_toolbarRegion; }
@@ -34,6 +39,7 @@ public:
     MainToolbar *toolbar() const { return m_toolbar; }
     ManagementButton *managementButton() const { return m_managementButton; }
     Toast *toast() const { return m_toast; }
+    // Null until buildSidePanelContent.
     SaveLoadController *saveLoad() const { return m_saveLoad; }
 
 protected:
@@ -41,6 +47,7 @@ protected:
 
 private:
     AppState &m_state;
+    FileDialogs &m_dialogs;
     QWidget *m_sidePanelRegion = nullptr;
     QWidget *m_middle = nullptr;
     QWidget *m_toolbarRegion = nullptr;

@@ -3,10 +3,13 @@
 #include "app/AppState.h"
 #include "app/LoadingScreen.h"
 #include "app/MainWindow.h"
+#include "app/sections/ImageStationSection.h"
+#include "app/sidepanel/WorkflowSidePanel.h"
 #include "base/LanguageProvider.h"
 #include "base/Messages.h"
 #include "base/QtTranslations.h"
 #include "base/io/FileDialogsQt.h"
+#include "base/widgets/Section.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -28,10 +31,14 @@ void configureApplication(QApplication &app)
     app.setOrganizationName(QStringLiteral("duvuved"));
     app.setOrganizationDomain(QStringLiteral("com.varivid2.3.2.app"));
     app.setDesktopFileName(QStringLiteral("duvuved"));
+}
+
+void installApplicationIcon()
+{
     QIcon icon;
     for (int size : {16, 32, 128, 256})
         icon.addFile(QStringLiteral(":/appicon/duvuved.svg"), QSize(size, size));
-    app.setWindowIcon(icon);
+    QApplication::setWindowIcon(icon);
 }
 
 HostWindow::HostWindow(QWidget *parent) : HostWindow(nullptr, parent) {}
@@ -65,8 +72,27 @@ bool HostWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_main && event->type() == QEvent::Paint) {
         m_main->removeEventFilter(this);
         qCInfo(lcStartup) << "main window painted";
+        // After this frame is on screen, not inside its painting.
+        QTimer::singleShot(0, this, &HostWindow::finishStart);
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void HostWindow::openImageWhenStarted(const QString &path)
+{
+    m_startImage = path;
+    if (m_started)
+        openStartImage();
+}
+
+void HostWindow::openStartImage()
+{
+    const QString path = std::exchange(m_startImage, QString());
+    if (path.isEmpty() || !m_main)
+        return;
+    Section *section = m_main->sidePanel()->section(SectionKey::Image);
+    if (auto *image = qobject_cast<ImageStationSection *>(section ? section->content() : nullptr))
+        image->openImage(path);
 }
 
 void HostWindow::startRunning()
@@ -74,9 +100,22 @@ void HostWindow::startRunning()
     m_state = std::make_unique<AppState>(*m_messages);
     m_main = new MainWindow(*m_state, *m_dialogs, this);
     setCentralWidget(m_main);
-    m_main->installEventFilter(this);
     m_state->language().applyPersistedLanguage();
+    // The first frame shows the collapsed side panel; what it hides waits until the frame is
+    // on screen. A window that is not shown has no frame to wait for.
+    if (isVisible())
+        m_main->installEventFilter(this);
+    else
+        finishStart();
+}
+
+void HostWindow::finishStart()
+{
+    m_main->buildSidePanelContent();
+    installApplicationIcon();
+    m_started = true;
     Q_EMIT started();
+    openStartImage();
 }
 
 } // namespace duvuved

@@ -13,8 +13,11 @@ class AppState;
 class FileDialogs;
 class MainWindow;
 
-// Sets the application's name, version, identifier and icon.
+// Sets the application's name, version and identifier.
 void configureApplication(QApplication &app);
+// Sets the application's icon. Reading the SVG loads Qt's SVG plugins, so the window does it
+// once its first frame is on screen.
+void installApplicationIcon();
 
 // The single top-level window: "Loading..." until the French catalog is active, then the
 // main window with every state holder. Files are picked through the desktop's dialogs unless
@@ -27,11 +30,16 @@ public:
     explicit HostWindow(std::unique_ptr<FileDialogs> dialogs, QWidget *parent = nullptr);
     ~HostWindow() override;
 
+    // Opens the photograph at `path` as if it had been chosen with the image button, once the
+    // window has started (when shown, after its first frame).
+    void openImageWhenStarted(const QString &path);
+
     AppState *state() const { return m_state.get(); }
     MainWindow *mainWindow() const { return m_main; }
 
 Q_SIGNALS:
-    // The main window has replaced the loading screen.
+    // The main window is complete: it has replaced the loading screen and, in a shown window,
+    // painted its first frame.
     void started();
     // A message catalog became active (the French one first, at start-up).
     void catalogActivated(const QString &code);
@@ -41,11 +49,15 @@ protected:
 
 private:
     void startRunning();
+    void finishStart();
+    void openStartImage();
 
     std::unique_ptr<FileDialogs> m_dialogs;
     Messages *m_messages = nullptr;
     std::unique_ptr<AppState> m_state;
     MainWindow *m_main = nullptr;
+    bool m_started = false;
+    QString m_startImage;
 };
 
 } // namespace duvuved

@@ -57,6 +57,11 @@ void ImageStationSection::chooseImage()
     // Cancelling the chooser leaves everything as it was.
     if (path.isEmpty())
         return;
+    openImage(path);
+}
+
+void ImageStationSection::openImage(const QString &path)
+{
     m_image.loadImage(path);
 }
 

@@ -29,6 +29,10 @@ public:
     // Replaces the system file dialog, e.g. by a function that returns a prepared path.
     void setImageFileChooser(ImageFileChooser chooser);
 
+    // Loads the photograph at `path`: where a path chosen in the dialog goes, and where a
+    // photograph named on the command line goes too.
+    void openImage(const QString &path);
+
     ActionButton *uploadButton() const { return m_upload; }
     TextField *stationField() const { return m_station; }
 

@@ -2,10 +2,14 @@
 
 #include <QFile>
 #include <QFontDatabase>
-#include <QHash>
 #include <QIconEngine>
 #include <QLoggingCategory>
 #include <QPainter>
+
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+#include <vector>
 
 namespace duvuved::Icons {
 
@@ -13,11 +17,46 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcIcons, "duvuved.icons")
 
+// Glyphs are drawn from one font size and scaled, so the whole program needs a single engine of
+// the icon font (each further size would cost a font lookup of its own).
+constexpr int kReferencePixelSize = 24;
+
 struct IconFont
 {
     QString family;
-    QHash<QString, char16_t> codepoints;
+    // "name hex" lines of the glyph table, and the names pointing into it, sorted.
+    QByteArray table;
+    std::vector<std::pair<std::string_view, char16_t>> codepoints;
 };
+
+// Reads the glyph table without a string per line: it is read at start, before the first frame.
+void readCodepoints(IconFont &font)
+{
+    QFile file(QStringLiteral(":/icons/codepoints.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    font.table = file.readAll();
+    const std::string_view text(font.table.constData(), size_t(font.table.size()));
+    font.codepoints.reserve(size_t(font.table.count('\n')) + 1);
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        const size_t space = line.find(' ');
+        if (space == std::string_view::npos || space == 0)
+            continue;
+        uint code = 0;
+        const std::string_view hex = line.substr(space + 1);
+        const auto [rest, error] = std::from_chars(hex.data(), hex.data() + hex.size(), code, 16);
+        if (error != std::errc() || rest == hex.data() || code > 0xffff)
+            continue;
+        font.codepoints.emplace_back(line.substr(0, space), char16_t(code));
+    }
+    std::sort(font.codepoints.begin(), font.codepoints.end());
+}
 
 const IconFont &iconFont()
 {
@@ -29,18 +68,7 @@ const IconFont &iconFont()
             f.family = QFontDatabase::applicationFontFamilies(id).constFirst();
         else
             qCWarning(lcIcons) << "Icon font could not be loaded";
-        QFile table(QStringLiteral(":/icons/codepoints.txt"));
-        if (table.open(QIODevice::ReadOnly)) {
-            while (!table.atEnd()) {
-                const QList<QByteArray> parts = table.readLine().trimmed().split(' ');
-                bool ok = false;
-                if (parts.size() == 2) {
-                    const uint code = parts[1].toUInt(&ok, 16);
-                    if (ok && code <= 0xffff)
-                        f.codepoints.insert(QString::fromLatin1(parts[0]), char16_t(code));
-                }
-            }
-        }
+        readCodepoints(f);
         return f;
     }();
     return font;
@@ -48,12 +76,20 @@ const IconFont &iconFont()
 
 void paintGlyph(QPainter &painter, const QRect &rect, QChar glyph, const QColor &color)
 {
+    if (rect.isEmpty())
+        return;
     QFont font(iconFont().family);
-    font.setPixelSize(rect.height());
+    font.setPixelSize(kReferencePixelSize);
     font.setStyleStrategy(QFont::PreferAntialias);
+    painter.save();
+    const qreal scale = qreal(rect.height()) / kReferencePixelSize;
+    painter.translate(rect.topLeft());
+    painter.scale(scale, scale);
     painter.setFont(font);
     painter.setPen(color);
-    painter.drawText(rect, Qt::AlignCenter, QString(glyph));
+    painter.drawText(QRectF(0, 0, rect.width() / scale, kReferencePixelSize), Qt::AlignCenter,
+                     QString(glyph));
+    painter.restore();
 }
 
 // Draws the glyph at whatever size and density the icon is asked for, so it stays sharp.
@@ -98,13 +134,22 @@ private:
 QChar glyphChar(const QString &glyph)
 {
     const auto &codes = iconFont().codepoints;
-    auto it = codes.constFind(glyph);
-    return it == codes.constEnd() ? QChar() : QChar(*it);
+    const QByteArray name = glyph.toLatin1();
+    const std::string_view key(name.constData(), size_t(name.size()));
+    const auto it =
+        std::lower_bound(codes.begin(), codes.end(), key,
+                         [](const auto &entry, std::string_view k) { return entry.first < k; });
+    return it == codes.end() || it->first != key ? QChar() : QChar(it->second);
 }
 
 bool hasGlyph(const QString &glyph)
 {
     return !glyphChar(glyph).isNull();
+}
+
+QString fontFamily()
+{
+    return iconFont().family;
 }
 
 QIcon icon(const QString &glyph, const QColor &color, int)

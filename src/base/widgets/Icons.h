@@ -15,5 +15,7 @@ QPixmap pixmap(const QString &glyph, const QColor &color, int size = 24,
 // The font's character for a glyph name; a null QChar when the name is unknown.
 QChar glyphChar(const QString &glyph);
 bool hasGlyph(const QString &glyph);
+// The family name of the embedded icon font.
+QString fontFamily();
 
 } // namespace duvuved::Icons

@@ -2,6 +2,7 @@
 
 #include "ActionButton.h"
 #include "Icons.h"
+#include "SymbolLabel.h"
 #include "Theme.h"
 
 #include <QHBoxLayout>
@@ -54,12 +55,10 @@ Notice::Notice(Severity severity, Variant variant, QWidget *parent)
     m_body = new QVBoxLayout;
     m_body->setContentsMargins(0, 8, 8, 8);
     m_body->setSpacing(8);
-    m_text = new QLabel(this);
+    m_text = new SymbolLabel(this);
     m_text->setWordWrap(true);
-    m_text->setTextFormat(Qt::PlainText);
-    m_detail = new QLabel(this);
+    m_detail = new SymbolLabel(this);
     m_detail->setWordWrap(true);
-    m_detail->setTextFormat(Qt::PlainText);
     m_detail->hide();
     m_body->addWidget(m_text);
     m_body->addWidget(m_detail);
@@ -90,29 +89,27 @@ void Notice::setVariant(Variant variant)
 
 QString Notice::text() const
 {
-    return m_text->text();
+    return m_text->message();
 }
 
 void Notice::setText(const QString &text)
 {
-    m_text->setTextFormat(Qt::PlainText);
-    m_text->setText(text);
+    m_text->setMessage(text);
 }
 
 void Notice::setRichText(const QString &html)
 {
-    m_text->setTextFormat(Qt::RichText);
-    m_text->setText(html);
+    m_text->setRichMessage(html);
 }
 
 QString Notice::detail() const
 {
-    return m_detail->text();
+    return m_detail->message();
 }
 
 void Notice::setDetail(const QString &detail)
 {
-    m_detail->setText(detail);
+    m_detail->setMessage(detail);
     m_detail->setVisible(!detail.isEmpty());
 }
 

@@ -12,11 +12,13 @@ class QVBoxLayout;
 namespace duvuved {
 
 class ActionButton;
+class SymbolLabel;
 
 // A success / info / warning / error notice box: the severity's icon at the left, a message,
 // an optional detail line in the secondary text colour below it, and an optional close button.
 // Filled notices are solid in the severity's colour with white text; outlined ones are framed
-// in it; standard ones are tinted.
+// in it; standard ones are tinted. A pictograph that starts the message or the detail is
+// drawn with the icon font where no installed font has it.
 class Notice : public QWidget
 {
     Q_OBJECT
@@ -58,8 +60,8 @@ private:
     Severity m_severity;
     Variant m_variant;
     QLabel *m_icon;
-    QLabel *m_text;
-    QLabel *m_detail;
+    SymbolLabel *m_text;
+    SymbolLabel *m_detail;
     QVBoxLayout *m_body;
     ActionButton *m_close;
 };

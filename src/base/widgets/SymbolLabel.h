@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QLabel>
+#include <QString>
+
+namespace duvuved {
+
+// A plain-text label for messages that may start with a pictograph (💡, 🎯). Where no installed
+// font draws the pictograph, the label shows the Material icon that stands for it, in the
+// text's colour, instead of an empty box, and the text after it. The choice is made again
+// whenever the label's font changes.
+class SymbolLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit SymbolLabel(QWidget *parent = nullptr);
+
+    // The whole message, pictograph included.
+    QString message() const { return m_message; }
+    void setMessage(const QString &message);
+    // The same for a message in Qt's rich text (bold names and the like).
+    void setRichMessage(const QString &html);
+    // The icon font's glyph drawn in place of the pictograph; empty while the text shows it.
+    QString fallbackIcon() const { return m_icon; }
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void apply();
+    int iconSize() const;
+
+    QString m_message;
+    QString m_icon;
+};
+
+} // namespace duvuved
