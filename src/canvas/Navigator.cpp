@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -97,17 +96,6 @@ Navigator::Navigator(const Messages &messages, ImageProvider &image, ZoomProvide
     });
     connect(&m_zoom, &ZoomProvider::zoomLevelChanged, this, &Navigator::zoomChanged);
     connect(&m_image, &ImageProvider::imageChanged, this, &Navigator::updateShown);
-    // The first showing polishes the panel, lays it out and scales the thumbnail, which takes
-    // several frames' time: done while the navigator is still hidden, right after a photo
-    // comes, the first zoom-in need not wait for it.
-    connect(&m_image, &ImageProvider::imageChanged, this, [this] {
-        QTimer::singleShot(0, this, [this] {
-            if (isHidden() && m_image.hasImage()) {
-                adjustSize();
-                grab();
-            }
-        });
-    });
 
     retranslate();
     zoomChanged();
