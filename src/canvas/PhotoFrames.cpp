@@ -26,8 +26,14 @@ QImage PhotoFrames::take(const Key &key)
 
 void PhotoFrames::request(const Key &key, Job job)
 {
-    if ((m_ready && m_ready->first == key) || (m_running && *m_running == key))
+    m_latest = key;
+    if (m_ready && m_ready->first == key)
         return;
+    if (m_running && *m_running == key) {
+        // Back to the view being made: nothing else is wanted any more.
+        m_waiting.reset();
+        return;
+    }
     if (m_running) {
         m_waiting.emplace(key, std::move(job));
         return;
@@ -51,13 +57,14 @@ void PhotoFrames::start(Key key, Job job)
 void PhotoFrames::finished(const Key &key, QImage pixels)
 {
     m_running.reset();
-    if (m_waiting) {
+    if (m_waiting && !(m_latest && *m_latest == key)) {
         // A later view was asked for meanwhile: these pixels are out of date.
         auto [next, job] = std::move(*m_waiting);
         m_waiting.reset();
         start(std::move(next), std::move(job));
         return;
     }
+    m_waiting.reset();
     if (pixels.isNull())
         return;
     m_ready.emplace(key, std::move(pixels));

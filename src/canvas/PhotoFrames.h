@@ -53,6 +53,7 @@ private:
 
     QThreadPool m_pool;
     std::optional<Key> m_running;
+    std::optional<Key> m_latest; // the view asked for last
     std::optional<std::pair<Key, Job>> m_waiting;
     std::optional<std::pair<Key, QImage>> m_ready;
 };
