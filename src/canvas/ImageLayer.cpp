@@ -71,7 +71,8 @@ void ImageLayer::renderCache(const ViewCache::View &view)
     const ImagePyramid &pyramid = *m_state.image;
     const PhotoPlacement placement{pyramid.size(), m_state.imageRotation};
     QImage &pixels = m_cache.pixels();
-    const PhotoSource whole{QImage(), QRectF(QPointF(0, 0), QSizeF(pyramid.size()))};
+    // A whole copy covers the whole photo, whatever its reduction.
+    const QRectF wholePhoto(QPointF(0, 0), QSizeF(pyramid.size()));
 
     // Sample the reduced copy closest above the resolution shown, so only the visible part is
     // scaled and never from more pixels than needed.
@@ -82,8 +83,7 @@ void ImageLayer::renderCache(const ViewCache::View &view)
     // Enlarging is cheap; reducing a large area is not, nor is making a copy.
     const bool enlarging = level == 0 && scale >= 1.0;
     if (!m_frames || (pyramid.hasLevel(level) && (enlarging || shownPixels <= kInPlacePixels))) {
-        paintPhoto(pixels, view, placement, PhotoSource{pyramid.level(level), whole.photoRect},
-                   true);
+        paintPhoto(pixels, view, placement, PhotoSource{pyramid.level(level), wholePhoto}, true);
         m_sharp = true;
         return;
     }
@@ -94,7 +94,7 @@ void ImageLayer::renderCache(const ViewCache::View &view)
     const int coarser = pyramid.nearestReadyCoarser(level + 1);
     const bool fromCoarser = coarser > level;
     const int quick = fromCoarser ? coarser : std::max(pyramid.nearestReadyFiner(level), 0);
-    paintPhoto(pixels, view, placement, PhotoSource{pyramid.level(quick), whole.photoRect},
+    paintPhoto(pixels, view, placement, PhotoSource{pyramid.level(quick), wholePhoto},
                fromCoarser && m_state.imageRotation == 0.0);
     m_sharp = false;
 
