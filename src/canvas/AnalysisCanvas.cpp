@@ -55,6 +55,7 @@ AnalysisCanvas::AnalysisCanvas(const Messages &messages, ImageProvider &image, Z
     m_layers = new LayerSystem(image, zoom, *this, this);
     m_rotation = new RotationControl(messages, image, this);
     m_navigator = new Navigator(messages, image, zoom, nullptr);
+    m_navigator->keepClearOf(m_rotation);
     new PhotoLoadingBadge(messages, image, this);
     // Moving onto the floating panel leaves the surface.
     m_rotation->installEventFilter(this);

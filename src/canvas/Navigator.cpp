@@ -125,7 +125,7 @@ void Navigator::zoomChanged()
         m_open = true;
         if (m_position.isNull()) {
             const QSize area = windowSize();
-            m_position = QPoint(area.width() - 200, area.height() - 200);
+            m_position = clearOfControl(QPoint(area.width() - 200, area.height() - 200));
         }
     }
     m_close->setVisible(!zoomedIn);
@@ -147,6 +147,31 @@ void Navigator::updateShown()
     }
 }
 
+void Navigator::keepClearOf(QWidget *other)
+{
+    m_clearOf = other;
+}
+
+QPoint Navigator::clearOfControl(QPoint position) const
+{
+    if (!m_clearOf || !m_clearOf->isVisible() || !parentWidget())
+        return position;
+    const QRect control(parentWidget()->mapFromGlobal(m_clearOf->mapToGlobal(QPoint(0, 0))),
+                        m_clearOf->size());
+    const QRect panel(position, isVisible() ? size() : sizeHint());
+    if (!panel.intersects(control))
+        return position;
+    // Just above the control, as far down as the window allows.
+    return QPoint(position.x(), std::max(5, control.top() - panel.height() - 8));
+}
+
+void Navigator::placeAfterResize()
+{
+    if (m_position.isNull())
+        return;
+    moveTo(clearOfControl(clampedToWindow(m_position)));
+}
+
 QPoint Navigator::clampedToWindow(QPoint position) const
 {
     // Inside the window: 5 px from the top and left, 100 px from the right and bottom.
@@ -166,8 +191,9 @@ bool Navigator::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget()) {
         // A window made smaller keeps the navigator within the same bounds a drag has.
+        // The controls inside the window take their places after the window itself.
         if (event->type() == QEvent::Resize && !m_position.isNull())
-            moveTo(clampedToWindow(m_position));
+            QMetaObject::invokeMethod(this, &Navigator::placeAfterResize, Qt::QueuedConnection);
         // Escape brings the navigator back towards the middle of the window.
         if (event->type() == QEvent::KeyPress && !isHidden() &&
             static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 
 class QToolButton;
@@ -31,6 +32,10 @@ public:
     bool isDraggingPanel() const { return m_dragging; }
     // Window parent to live in; the canvas hands over its window once it has one.
     void attachToWindow(QWidget *window);
+    // A control the navigator's own placements keep clear of: when it is placed by itself (first
+    // shown, or the window made smaller) over that control, it goes up above it. A drag by the
+    // user still puts it anywhere the drag bounds allow.
+    void keepClearOf(QWidget *other);
 
     QToolButton *closeButton() const { return m_close; }
     QWidget *header() const { return m_header; }
@@ -46,6 +51,8 @@ private:
     void updateShown();
     void moveTo(QPoint position);
     QPoint clampedToWindow(QPoint position) const;
+    QPoint clearOfControl(QPoint position) const;
+    void placeAfterResize();
     QSize windowSize() const;
     void retranslate();
 
@@ -60,6 +67,7 @@ private:
     QPoint m_position;
     bool m_dragging = false;
     QPoint m_lastGlobal;
+    QPointer<QWidget> m_clearOf;
 };
 
 } // namespace duvuved

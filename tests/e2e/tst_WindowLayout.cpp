@@ -149,6 +149,11 @@ private slots:
         QVERIFY(session.isRunning());
         arrange(session, width, height, width >= 900);
         QVERIFY(session.loadPhoto(m_landscape));
+        // Without the rotation control, which the navigator's own placements keep clear of.
+        RotationControl &rotation = session.canvas().rotationControl();
+        QTRY_VERIFY(rotation.isVisible());
+        QTest::mouseClick(rotation.closeButton(), Qt::LeftButton);
+        QTRY_VERIFY(!rotation.isVisible());
         session.state().zoom().setZoomLevel(1.5);
         Navigator &navigator = session.canvas().navigator();
         QTRY_VERIFY(navigator.isVisible());
@@ -179,6 +184,42 @@ private slots:
             QVERIFY2(onTop(button), qPrintable(QStringLiteral("round %1").arg(round)));
             QVERIFY(onTop(toast->notice()->closeButton()));
         }
+    }
+
+    // Placed by itself, first shown or after the window shrank, the navigator leaves the
+    // rotation control's buttons in sight.
+    void navigatorClearOfRotationControl_data() { windowSizes(); }
+    void navigatorClearOfRotationControl()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        E2eSession session;
+        QVERIFY(session.isRunning());
+        arrange(session, width, height, width >= 900);
+        QVERIFY(session.loadPhoto(m_landscape));
+        RotationControl &rotation = session.canvas().rotationControl();
+        QTRY_VERIFY(rotation.isVisible());
+        settle();
+        session.state().zoom().setZoomLevel(1.5);
+        Navigator &navigator = session.canvas().navigator();
+        QTRY_VERIFY(navigator.isVisible());
+        for (int round = 0; round < 2; ++round) {
+            if (round == 1) {
+                session.window().resize(width - 120, height - 80);
+                QTRY_COMPARE(session.main().width(), width - 120);
+                settle();
+            }
+            const QRect covered = rectIn(&navigator, &session.main());
+            QVERIFY2(!covered.intersects(rectIn(&rotation, &session.main())),
+                     qPrintable(QStringLiteral("round %1").arg(round)));
+            QVERIFY(navigator.pos().y() >= 5);
+            QVERIFY(onTop(rotation.closeButton()));
+            QVERIFY(onTop(rotation.rotateRightButton()));
+        }
+        // A drag is the user's choice: the navigator goes where the drag bounds allow.
+        dragNavigatorIntoTheCorner(navigator);
+        QCOMPARE(navigator.pos(),
+                 QPoint(session.main().width() - 100, session.main().height() - 100));
     }
 
     void notificationsClearOfManagementButton_data() { windowSizes(); }
