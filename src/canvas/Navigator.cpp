@@ -169,7 +169,11 @@ void Navigator::placeAfterResize()
 {
     if (m_position.isNull())
         return;
-    moveTo(clearOfControl(clampedToWindow(m_position)));
+    // A window made smaller keeps the whole navigator inside it, not only the part a drag keeps.
+    const QSize area = windowSize();
+    const QPoint inside(std::min(m_position.x(), area.width() - width() - 5),
+                        std::min(m_position.y(), area.height() - height() - 5));
+    moveTo(clearOfControl(QPoint(std::max(5, inside.x()), std::max(5, inside.y()))));
 }
 
 QPoint Navigator::clampedToWindow(QPoint position) const
@@ -190,7 +194,6 @@ void Navigator::moveTo(QPoint position)
 bool Navigator::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == parentWidget()) {
-        // A window made smaller keeps the navigator within the same bounds a drag has.
         // The controls inside the window take their places after the window itself.
         if (event->type() == QEvent::Resize && !m_position.isNull())
             QMetaObject::invokeMethod(this, &Navigator::placeAfterResize, Qt::QueuedConnection);

@@ -171,9 +171,9 @@ private slots:
                 session.window().resize(width - 120, height - 80);
                 QTRY_COMPARE(session.main().width(), width - 120);
                 settle();
-                // Still inside the bounds a drag keeps it in.
-                QCOMPARE(navigator.pos(),
-                         QPoint(session.main().width() - 100, session.main().height() - 100));
+                // Wholly inside the smaller window, still in its corner.
+                QVERIFY(session.main().rect().contains(rectIn(&navigator, &session.main())));
+                QCOMPARE(navigator.geometry().right(), session.main().width() - 6);
             }
             // The zoom changing shows the navigator again, which must not lift it.
             session.state().zoom().setZoomLevel(1.4 + 0.1 * round);
@@ -210,6 +210,7 @@ private slots:
                 settle();
             }
             const QRect covered = rectIn(&navigator, &session.main());
+            QVERIFY(session.main().rect().contains(covered));
             QVERIFY2(!covered.intersects(rectIn(&rotation, &session.main())),
                      qPrintable(QStringLiteral("round %1").arg(round)));
             QVERIFY(navigator.pos().y() >= 5);
