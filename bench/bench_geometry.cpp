@@ -1,7 +1,9 @@
 // Outline path text of a 10 000-vertex freehand stroke: writing and reading it, each against
-// a plain to_chars / from_chars loop over the same numbers.
+// a plain to_chars / from_chars loop over the same numbers. The self-crossing check of a
+// 5 000-vertex freehand outline, against one pass of the shoelace sum over it.
 #include "BenchCommon.h"
 
+#include "specimens/geometry/SelfCrossing.h"
 #include "specimens/geometry/ShapePath.h"
 
 #include <QList>
@@ -9,6 +11,7 @@
 #include <QRandomGenerator>
 #include <QString>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -32,6 +35,21 @@ QList<QPointF> stroke(int count)
         x += (random.generateDouble() - 0.5) * 6 / 1.37;
         y += (random.generateDouble() - 0.5) * 6 / 1.37;
         points.append({x, y});
+    }
+    return points;
+}
+
+// A closed freehand outline round a wavy blob, samples about a unit apart: it does not cross
+// itself, so the check looks at every edge.
+QList<QPointF> blob(int count)
+{
+    QRandomGenerator random(2);
+    QList<QPointF> points;
+    points.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const double t = 2 * 3.141592653589793 * i / count;
+        const double radius = 800 + 60 * std::sin(7 * t) + (random.generateDouble() - 0.5) * 0.4;
+        points.append({1000 + radius * std::cos(t), 1000 + radius * std::sin(t)});
     }
     return points;
 }
@@ -94,5 +112,34 @@ int main()
     bench::report("parsePath, 10 000 vertices", read, "ms", kTargetMs);
     std::printf("%-48s %10.3f ms  ratio %.2f x baseline\n", "  baseline: from_chars loop",
                 readBaseline, read / readBaseline);
+
+    const QList<QPointF> outline = blob(5'000);
+    if (findSelfCrossing(outline))
+        std::printf("    (the outline crosses itself: the check stopped early)\n");
+    double crossingCheck = 0;
+    double shoelace = 0;
+    // Interleaved, so that a busy moment of the machine falls on both.
+    std::vector<double> checks;
+    std::vector<double> sums;
+    for (int round = 0; round < 5; ++round) {
+        checks.push_back(
+            bench::medianMs(21, [&] { g_sink = size_t(findSelfCrossing(outline).has_value()); }));
+        sums.push_back(bench::medianMs(21, [&] {
+            double sum = 0;
+            for (qsizetype i = 0; i < outline.size(); ++i) {
+                const QPointF &a = outline[i];
+                const QPointF &b = outline[(i + 1) % outline.size()];
+                sum += a.x() * b.y() - b.x() * a.y();
+            }
+            g_sink = size_t(std::abs(sum));
+        }));
+    }
+    std::sort(checks.begin(), checks.end());
+    std::sort(sums.begin(), sums.end());
+    crossingCheck = checks[2];
+    shoelace = sums[2];
+    bench::report("findSelfCrossing, 5 000 vertices", crossingCheck, "ms", 5.0);
+    std::printf("%-48s %10.3f ms  ratio %.2f x baseline\n", "  baseline: shoelace sum", shoelace,
+                crossingCheck / shoelace);
     return 0;
 }
