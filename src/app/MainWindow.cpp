@@ -4,6 +4,7 @@
 #include "CanvasFeed.h"
 #include "InstallCategorySections.h"
 #include "InstallFaunaSections.h"
+#include "InstallSummarySections.h"
 #include "LanguageMenu.h"
 #include "ModeHistory.h"
 #include "SaveLoadWiring.h"
@@ -103,6 +104,7 @@ void MainWindow::buildSidePanelContent()
     installCategorySections(*m_sidePanel, state.messages(), state.image(), state.workflow(),
                             state.selection(), state.grid(), state.categories());
     installFaunaSections(*m_sidePanel, state.messages(), state.species(), state.specimens());
+    installSummarySections(*m_sidePanel, state);
     m_saveLoad = new SaveLoadController(
         *m_sidePanel,
         SaveLoadHolders{state.messages(), state.toasts(), state.workflow(), state.image(),

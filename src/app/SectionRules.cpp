@@ -9,7 +9,7 @@ namespace duvuved {
 
 namespace {
 
-constexpr std::array<std::pair<SectionKey, const char *>, 7> kKeys{{
+constexpr std::array<std::pair<SectionKey, const char *>, 8> kKeys{{
     {SectionKey::Image, "image"},
     {SectionKey::Selection, "selection"},
     {SectionKey::Grid, "grid"},
@@ -17,6 +17,7 @@ constexpr std::array<std::pair<SectionKey, const char *>, 7> kKeys{{
     {SectionKey::Species, "species"},
     {SectionKey::Specimens, "specimens"},
     {SectionKey::Scale, "scale"},
+    {SectionKey::Summary, "summary"},
 }};
 
 bool isOneOf(WorkflowStep step, std::initializer_list<WorkflowStep> steps)
@@ -50,17 +51,17 @@ QList<SectionKey> sectionsForMode(AnalysisMode mode)
     using K = SectionKey;
     switch (mode) {
     case AnalysisMode::Categories:
-        return {K::Image, K::Selection, K::Grid, K::Categories};
+        return {K::Image, K::Selection, K::Grid, K::Categories, K::Summary};
     case AnalysisMode::Fauna:
-        return {K::Image, K::Species, K::Specimens};
+        return {K::Image, K::Species, K::Specimens, K::Summary};
     case AnalysisMode::Flora:
-        return {K::Image, K::Scale, K::Species, K::Specimens};
+        return {K::Image, K::Scale, K::Species, K::Specimens, K::Summary};
     }
     return {K::Image};
 }
 
 bool isSectionVisible(SectionKey key, WorkflowStep step, AnalysisMode mode, int faunaCount,
-                      int floraCount)
+                      int floraCount, int categorisedCellCount)
 {
     using S = WorkflowStep;
     const bool categories = mode == AnalysisMode::Categories;
@@ -88,6 +89,12 @@ bool isSectionVisible(SectionKey key, WorkflowStep step, AnalysisMode mode, int 
         if (mode == AnalysisMode::Flora)
             return canMarkSpecimens(step, mode) || floraCount > 0;
         return false;
+    case SectionKey::Summary:
+        if (mode == AnalysisMode::Fauna)
+            return faunaCount > 0;
+        if (mode == AnalysisMode::Flora)
+            return floraCount > 0;
+        return categorisedCellCount > 0;
     }
     return false;
 }
@@ -143,6 +150,7 @@ bool getSectionCompletion(SectionKey key, WorkflowStep step, AnalysisMode mode,
     case SectionKey::Species:
     case SectionKey::Specimens:
     case SectionKey::Scale:
+    case SectionKey::Summary:
         return false;
     }
     return false;

@@ -13,7 +13,7 @@
 namespace duvuved {
 
 // The expandable sections of the workflow side panel.
-enum class SectionKey { Image, Selection, Grid, Categories, Species, Specimens, Scale };
+enum class SectionKey { Image, Selection, Grid, Categories, Species, Specimens, Scale, Summary };
 
 QString toString(SectionKey key);
 std::optional<SectionKey> sectionKeyFromString(QStringView text);
@@ -28,8 +28,9 @@ QList<SectionKey> sectionsForMode(AnalysisMode mode);
 
 // Whether a section is shown; the specimens section also appears while specimens of the mode's
 // own kind exist, so earlier work stays reachable before a species is chosen.
+// The summary appears once the mode's work has something to add up.
 bool isSectionVisible(SectionKey key, WorkflowStep step, AnalysisMode mode, int faunaCount,
-                      int floraCount);
+                      int floraCount, int categorisedCellCount = 0);
 
 // The sections open by default for a step; the panel resets to these on every step or mode change.
 QSet<SectionKey> getDefaultExpandedSections(WorkflowStep step, AnalysisMode mode);

@@ -59,10 +59,11 @@ private slots:
     void sectionOrder()
     {
         QCOMPARE(names(sectionsForMode(M::Categories)),
-                 QStringList({"image", "selection", "grid", "categories"}));
-        QCOMPARE(names(sectionsForMode(M::Fauna)), QStringList({"image", "species", "specimens"}));
+                 QStringList({"image", "selection", "grid", "categories", "summary"}));
+        QCOMPARE(names(sectionsForMode(M::Fauna)),
+                 QStringList({"image", "species", "specimens", "summary"}));
         QCOMPARE(names(sectionsForMode(M::Flora)),
-                 QStringList({"image", "scale", "species", "specimens"}));
+                 QStringList({"image", "scale", "species", "specimens", "summary"}));
     }
 
     // The sections shown, for each mode and step of the mode, by the specimens present.
@@ -160,6 +161,17 @@ private slots:
         QFETCH(S, step);
         QFETCH(QSet<K>, expanded);
         QCOMPARE(names(getDefaultExpandedSections(step, mode)), names(expanded));
+    }
+
+    // The summary shows once the mode's own work has something to add up, whatever the step.
+    void summaryVisibility()
+    {
+        QVERIFY(!isSectionVisible(K::Summary, S::GridConfigured, M::Categories, 3, 3, 0));
+        QVERIFY(isSectionVisible(K::Summary, S::GridConfigured, M::Categories, 0, 0, 1));
+        QVERIFY(!isSectionVisible(K::Summary, S::SpeciesSelected, M::Fauna, 0, 2, 5));
+        QVERIFY(isSectionVisible(K::Summary, S::ImageLoaded, M::Fauna, 1, 0, 0));
+        QVERIFY(!isSectionVisible(K::Summary, S::FloraSpeciesSelected, M::Flora, 2, 0, 5));
+        QVERIFY(isSectionVisible(K::Summary, S::ImageLoaded, M::Flora, 0, 1, 0));
     }
 
     // Earlier fauna work at IMAGE_LOADED: the list is reachable but the species choice leads.

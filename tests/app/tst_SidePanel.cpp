@@ -257,14 +257,15 @@ private slots:
         // Fauna with specimens from earlier work and no species: specimens shown, collapsed.
         f.setInputs(AnalysisMode::Fauna, true, true, true, 0, 2, 0);
         QCOMPARE(f.step(), QStringLiteral("IMAGE_LOADED"));
-        QCOMPARE(f.visible(), (QStringList{"image", "species", "specimens"}));
+        // The summary of that work shows too.
+        QCOMPARE(f.visible(), (QStringList{"image", "species", "specimens", "summary"}));
         QCOMPARE(f.expanded(), (QStringList{"species"}));
         QVERIFY(f.panel->section(K::Species)->y() < f.panel->section(K::Specimens)->y());
         // Without earlier fauna work the specimens section waits for a species.
         f.setInputs(AnalysisMode::Fauna, true, true, true, 0, 0, 3);
         QCOMPARE(f.visible(), (QStringList{"image", "species"}));
         f.setInputs(AnalysisMode::Flora, true, true, true, 0, 0, 3);
-        QCOMPARE(f.visible(), (QStringList{"image", "scale", "specimens"}));
+        QCOMPARE(f.visible(), (QStringList{"image", "scale", "specimens", "summary"}));
         QCOMPARE(f.expanded(), (QStringList{"scale"}));
     }
 

@@ -16,8 +16,8 @@ namespace {
 const QList<SectionKey> &allKeys()
 {
     static const QList<SectionKey> keys{
-        SectionKey::Image,   SectionKey::Selection, SectionKey::Grid, SectionKey::Categories,
-        SectionKey::Species, SectionKey::Specimens, SectionKey::Scale};
+        SectionKey::Image,   SectionKey::Selection, SectionKey::Grid,  SectionKey::Categories,
+        SectionKey::Species, SectionKey::Specimens, SectionKey::Scale, SectionKey::Summary};
     return keys;
 }
 
@@ -185,8 +185,9 @@ void SectionColumn::refreshHeaders()
     for (SectionKey key : allKeys()) {
         Section *section = m_sections.value(key);
         const bool inMode = sectionsForMode(mode).contains(key);
-        section->setVisible(inMode && isSectionVisible(key, m_step, mode, m_inputs.faunaCount,
-                                                       m_inputs.floraCount));
+        section->setVisible(inMode &&
+                            isSectionVisible(key, m_step, mode, m_inputs.faunaCount,
+                                             m_inputs.floraCount, m_inputs.categorisedCellCount));
     }
     for (SectionKey key :
          {SectionKey::Image, SectionKey::Selection, SectionKey::Grid, SectionKey::Categories}) {

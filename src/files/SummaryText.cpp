@@ -1,0 +1,96 @@
+#include "SummaryText.h"
+
+#include "base/Messages.h"
+
+namespace duvuved {
+
+namespace {
+
+QString text(const Messages &messages, const char *id)
+{
+    return messages.text(QString::fromLatin1(id));
+}
+
+// Tabs and line breaks in a name would shift the spreadsheet's columns.
+QString cell(QString value)
+{
+    value.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    value.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    value.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return value;
+}
+
+} // namespace
+
+QString summaryAmount(const CoverSummary &summary, double amount, const QLocale &locale)
+{
+    if (summary.kind == SummaryKind::Flora)
+        return locale.toString(amount, 'f', 2);
+    return locale.toString(qint64(std::llround(amount)));
+}
+
+QString summaryPerQuadrat(const CoverSummary &summary, double value, const QLocale &locale)
+{
+    return locale.toString(value, 'f', summary.kind == SummaryKind::Fauna ? 2 : 1);
+}
+
+QStringList summaryHeader(const CoverSummary &summary, const Messages &messages)
+{
+    QStringList header;
+    switch (summary.kind) {
+    case SummaryKind::Categories:
+        header << text(messages, "summary.column.category")
+               << text(messages, "summary.column.cells")
+               << text(messages, "summary.column.cellShare");
+        return header;
+    case SummaryKind::Fauna:
+        header << text(messages, "summary.column.group") << text(messages, "summary.column.species")
+               << text(messages, "summary.column.count");
+        if (summary.measuresQuadrat)
+            header << text(messages, "summary.column.density");
+        return header;
+    case SummaryKind::Flora:
+        header << text(messages, "summary.column.group") << text(messages, "summary.column.species")
+               << text(messages, "summary.column.area");
+        if (summary.measuresQuadrat)
+            header << text(messages, "summary.column.cover");
+        return header;
+    }
+    return header;
+}
+
+QString summaryClipboardText(const CoverSummary &summary, const Messages &messages)
+{
+    const QLocale plain = QLocale::c();
+    QStringList lines{summaryHeader(summary, messages).join(QLatin1Char('\t'))};
+    const bool categories = summary.kind == SummaryKind::Categories;
+    const auto line = [&](const QString &group, const QString &name, double amount,
+                          std::optional<double> perQuadrat) {
+        QStringList fields;
+        if (!categories)
+            fields << cell(group);
+        fields << cell(name) << summaryAmount(summary, amount, plain);
+        if (summary.measuresQuadrat)
+            fields << (perQuadrat ? summaryPerQuadrat(summary, *perQuadrat, plain) : QString());
+        lines << fields.join(QLatin1Char('\t'));
+    };
+    for (const SummaryRow &row : summary.rows)
+        line(row.group, row.name, row.amount, row.perQuadrat);
+    if (summary.uncategorised)
+        line({}, text(messages, "summary.uncategorised"), summary.uncategorised->amount,
+             summary.uncategorised->perQuadrat);
+    std::optional<double> totalPerQuadrat;
+    if (summary.measuresQuadrat) {
+        double sum = 0;
+        for (const SummaryRow &row : summary.rows)
+            sum += row.perQuadrat.value_or(0);
+        if (summary.uncategorised)
+            sum += summary.uncategorised->perQuadrat.value_or(0);
+        totalPerQuadrat = sum;
+    }
+    line(text(messages, "summary.total"), categories ? text(messages, "summary.total") : QString(),
+         summary.total, totalPerQuadrat);
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+} // namespace duvuved
