@@ -7,6 +7,7 @@
 #include "InstallSummarySections.h"
 #include "LanguageMenu.h"
 #include "ModeHistory.h"
+#include "NumberKeys.h"
 #include "SaveLoadWiring.h"
 #include "UndoKeys.h"
 #include "base/widgets/FloatingStack.h"
@@ -82,6 +83,7 @@ MainWindow::MainWindow(AppState &state, FileDialogs &dialogs, QWidget *parent)
                                 m_toolbarRegion);
     m_toolbarLayout->addWidget(m_toolbar);
     new UndoKeys(state.modeHistory(), this);
+    new NumberKeys(state.workflow(), state.categories(), state.species(), state.specimens(), this);
 
     // Floating above the panels and the canvas, from bottom to top: the navigator, the
     // management button, notifications. Notifications sit beside the button, never on it.

@@ -8,6 +8,7 @@
 #include "canvas/SurfaceMapping.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 namespace duvuved {
 
@@ -99,10 +100,14 @@ void SelectionLayer::draw(const RenderContext &context)
         const QPointF origin = visible.topLeft();
         const SelectionArea shifted{area.x - origin.x(), area.y - origin.y(), area.width,
                                     area.height};
-        const QColor shade(0, 0, 0, 128);
+        // One shape for all the bands: filled apart, two bands meeting inside a pixel would
+        // each shade part of it and leave a light seam along the selection's edge.
+        QPainterPath veil;
+        veil.setFillRule(Qt::WindingFill);
         for (const QRectF &band : darkeningBands(shifted, visible.size()))
             if (band.width() > 0 && band.height() > 0)
-                painter.fillRect(band.translated(origin), shade);
+                veil.addRect(band.translated(origin));
+        painter.fillPath(veil, QColor(0, 0, 0, 128));
     }
 
     painter.setBrush(Qt::NoBrush);

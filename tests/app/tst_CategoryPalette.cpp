@@ -3,6 +3,7 @@
 #include "app/sections/CategoryFill.h"
 #include "app/sections/CategoryPalette.h"
 #include "app/sections/CategorySwatch.h"
+#include "base/widgets/KeyHint.h"
 #include "base/Messages.h"
 #include "base/widgets/Chip.h"
 #include "categories/CategoryProvider.h"
@@ -60,9 +61,14 @@ int pixelsInsideSquare(CategorySwatch *swatch, QColor colour)
     const QSize box = CategorySwatch::boxSize();
     const int left = (box.width() - CategorySwatch::side) / 2 + 4;
     const int top = 2 + 4;
+    // The bottom-right corner holds the key cap of the digit that picks the category.
+    const int capLeft = left - 4 + CategorySwatch::side - KeyHint::side - 2;
+    const int capTop = top - 4 + CategorySwatch::side - KeyHint::side - 2;
     int n = 0;
     for (int y = top; y < top + CategorySwatch::side - 8; ++y)
         for (int x = left; x < left + CategorySwatch::side - 8; ++x) {
+            if (x >= capLeft && y >= capTop)
+                continue;
             const QColor c = image.pixelColor(x, y);
             if (qAbs(c.red() - colour.red()) < 40 && qAbs(c.green() - colour.green()) < 40 &&
                 qAbs(c.blue() - colour.blue()) < 40)
@@ -130,7 +136,7 @@ private slots:
         QCOMPARE(pixelsInsideSquare(swatch, contrast), 0);
         const int fill =
             pixelsInsideSquare(swatch, categoryFillOnPaper(simpleCategorySet().at(index).color));
-        QVERIFY(fill > 900);
+        QVERIFY(fill > 800);
         f.click(index);
         QVERIFY(pixelsInsideSquare(swatch, contrast) > 30);
         // The other swatches stay unmarked.

@@ -1,6 +1,7 @@
 #include "CategoriesSection.h"
 
 #include "CategoryButton.h"
+#include "base/widgets/KeyHint.h"
 #include "categories/CategoryDisplayName.h"
 #include "categories/CategoryProvider.h"
 
@@ -52,6 +53,8 @@ void CategoriesSection::refreshSelection()
 
 void CategoriesSection::retranslate()
 {
+    for (qsizetype i = 0; i < m_buttons.size(); ++i)
+        m_buttons[i]->setKeyHint(KeyHint::text(int(i)));
     for (CategoryButton *button : std::as_const(m_buttons)) {
         button->setText(categoryDisplayName(button->category(), m_messages));
         button->setAccessibleName(button->text());

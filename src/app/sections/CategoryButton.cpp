@@ -1,9 +1,11 @@
 #include "CategoryButton.h"
 
 #include "CategoryFill.h"
+#include "base/widgets/KeyHint.h"
 #include "categories/CellColors.h"
 
 #include <QGraphicsOpacityEffect>
+#include <QPainter>
 
 namespace duvuved {
 
@@ -29,6 +31,25 @@ void CategoryButton::setSelected(bool selected)
 {
     m_selected = selected;
     applyLook();
+}
+
+void CategoryButton::setKeyHint(const QString &hint)
+{
+    if (hint == m_keyHint)
+        return;
+    m_keyHint = hint;
+    update();
+}
+
+void CategoryButton::paintEvent(QPaintEvent *event)
+{
+    ActionButton::paintEvent(event);
+    if (m_keyHint.isEmpty())
+        return;
+    // At the left end, clear of the centred name.
+    QPainter painter(this);
+    KeyHint::paint(painter, QPointF(8, (height() - KeyHint::side) / 2.0), m_keyHint,
+                   Theme::textSecondary);
 }
 
 qreal CategoryButton::opacity() const

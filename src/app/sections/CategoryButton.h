@@ -25,10 +25,14 @@ public:
     void setSelected(bool selected);
     // 1 normally, hoverOpacity under the pointer.
     qreal opacity() const;
+    // The digit key that picks this category, shown in a small key cap; empty for none.
+    void setKeyHint(const QString &hint);
+    const QString &keyHint() const { return m_keyHint; }
 
 protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void applyLook();
@@ -36,6 +40,7 @@ private:
     Category m_category;
     QGraphicsOpacityEffect *m_opacity;
     bool m_selected = false;
+    QString m_keyHint;
 };
 
 } // namespace duvuved

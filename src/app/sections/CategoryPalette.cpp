@@ -3,6 +3,7 @@
 #include "CategorySwatch.h"
 #include "base/Messages.h"
 #include "base/widgets/Chip.h"
+#include "base/widgets/KeyHint.h"
 #include "base/widgets/Theme.h"
 #include "categories/CategoryDisplayName.h"
 #include "categories/CategoryProvider.h"
@@ -81,6 +82,8 @@ void CategoryPalette::rebuild()
         m_swatches.append(swatch);
     }
     m_count->setText(QString::number(categories.size()));
+    for (qsizetype i = 0; i < m_swatches.size(); ++i)
+        m_swatches[i]->setKeyHint(KeyHint::text(int(i)));
     retranslate();
     refreshSelection();
     fitHeight();

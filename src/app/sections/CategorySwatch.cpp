@@ -3,6 +3,7 @@
 #include "CategoryFill.h"
 #include "base/widgets/Elevation.h"
 #include "base/widgets/Icons.h"
+#include "base/widgets/KeyHint.h"
 #include "base/widgets/Theme.h"
 #include "categories/CellColors.h"
 
@@ -51,6 +52,14 @@ void CategorySwatch::setCategory(const Category &category)
 void CategorySwatch::setSelected(bool selected)
 {
     m_selected = selected;
+    update();
+}
+
+void CategorySwatch::setKeyHint(const QString &hint)
+{
+    if (hint == m_keyHint)
+        return;
+    m_keyHint = hint;
     update();
 }
 
@@ -133,6 +142,9 @@ void CategorySwatch::paintEvent(QPaintEvent *)
                                                  QColor(contrastTextColor(m_category.color)), icon,
                                                  devicePixelRatioF()));
     }
+    // The digit key that picks it, in the square's bottom-right corner.
+    KeyHint::paint(painter, square.bottomRight() - QPointF(KeyHint::side - 2, KeyHint::side - 2),
+                   m_keyHint, Theme::textSecondary);
 }
 
 } // namespace duvuved

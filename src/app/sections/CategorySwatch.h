@@ -26,6 +26,9 @@ public:
     void setCategory(const Category &category);
     bool isSelected() const { return m_selected; }
     void setSelected(bool selected);
+    // The digit key that picks this category, shown in a small key cap; empty for none.
+    void setKeyHint(const QString &hint);
+    const QString &keyHint() const { return m_keyHint; }
     // The scale drawn now: 1 at rest, moving to hoverScale under the pointer.
     qreal scale() const { return m_scale; }
 
@@ -46,6 +49,7 @@ private:
     QVariantAnimation *m_growth;
     qreal m_scale = 1.0;
     bool m_selected = false;
+    QString m_keyHint;
 };
 
 } // namespace duvuved
