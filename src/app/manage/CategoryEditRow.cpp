@@ -4,7 +4,6 @@
 #include "base/widgets/ActionButton.h"
 #include "categories/CategoryColors.h"
 
-#include <QColorDialog>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -22,14 +21,6 @@ ActionButton *iconButton(const QString &glyph, const QColor &color, QWidget *par
 }
 
 } // namespace
-
-std::optional<QString> CategoryEditRow::platformColorPicker(const QString &hex, QWidget *parent)
-{
-    const QColor chosen = QColorDialog::getColor(QColor(hex), parent);
-    if (!chosen.isValid())
-        return std::nullopt;
-    return chosen.name(QColor::HexRgb);
-}
 
 CategoryEditRow::CategoryEditRow(const Messages &messages, bool disableConfirmWhenBlank,
                                  QWidget *parent)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ColorPicker.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -20,11 +22,6 @@ class CategoryEditRow : public QWidget
 {
     Q_OBJECT
 public:
-    // Asks the user for a colour, starting from #rrggbb; none when nothing was chosen.
-    using ColorPicker = std::function<std::optional<QString>(const QString &hex, QWidget *parent)>;
-    // The platform's colour chooser.
-    static std::optional<QString> platformColorPicker(const QString &hex, QWidget *parent);
-
     // A new entry's row keeps confirm disabled while the name is blank; an edited category's
     // row keeps it enabled and the manager ignores a blank confirm.
     CategoryEditRow(const Messages &messages, bool disableConfirmWhenBlank,
@@ -60,7 +57,7 @@ private:
 
     const Messages &m_messages;
     bool m_disableConfirmWhenBlank;
-    ColorPicker m_picker = &CategoryEditRow::platformColorPicker;
+    ColorPicker m_picker = &platformColorPicker;
     QString m_color;
     QLineEdit *m_name;
     ActionButton *m_pick;

@@ -267,7 +267,7 @@ CategoryItem *CategoryManager::item(int index) const
     return index >= 0 && index < m_items.size() ? m_items.at(index) : nullptr;
 }
 
-void CategoryManager::setColorPicker(const CategoryEditRow::ColorPicker &picker)
+void CategoryManager::setColorPicker(const ColorPicker &picker)
 {
     m_editRow->setColorPicker(picker);
     m_newRow->setColorPicker(picker);
@@ -294,8 +294,13 @@ void CategoryManager::refresh()
                 [this, item] { deleteCategory(item->category().id); });
         m_items.append(item);
     }
-    while (m_items.size() > list.size())
-        delete m_items.takeLast();
+    // An item may be the one whose button got here: it goes once that click has returned.
+    while (m_items.size() > list.size()) {
+        CategoryItem *gone = m_items.takeLast();
+        m_list->removeWidget(gone);
+        gone->hide();
+        gone->deleteLater();
+    }
 
     while (m_list->count() > 0)
         m_list->takeAt(0);

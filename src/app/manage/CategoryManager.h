@@ -67,7 +67,7 @@ public:
     CategoryItem *item(int index) const;
     CategoryEditRow *editRow() const { return m_editRow; }
     CategoryEditRow *newEntryRow() const { return m_newRow; }
-    void setColorPicker(const CategoryEditRow::ColorPicker &picker);
+    void setColorPicker(const ColorPicker &picker);
 
 protected:
     void changeEvent(QEvent *event) override;

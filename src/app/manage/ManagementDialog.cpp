@@ -2,6 +2,7 @@
 
 #include "CategoryManager.h"
 #include "ManagementTexts.h"
+#include "SpeciesManager.h"
 #include "app/AppState.h"
 #include "base/Messages.h"
 #include "files/CategorySetSection.h"
@@ -36,6 +37,11 @@ ManagementDialog::ManagementDialog(AnalysisMode mode, AppState &state, FileAcces
                                                files, categoryFileName, content);
         column->addWidget(m_categoryManager);
         column->addWidget(m_categorySet);
+    } else {
+        m_speciesManager = new SpeciesManager(
+            state.messages(), state.species(), state.specimens(), state.toasts(), files,
+            mode == AnalysisMode::Fauna ? SpeciesType::Fauna : SpeciesType::Flora, content);
+        column->addWidget(m_speciesManager);
     }
     setContent(content);
     setTitleGlyph(managementGlyph(mode));
