@@ -221,6 +221,17 @@ private slots:
         QVERIFY(f.manager->isNoticeShown()); // stays until closed
         f.click(f.manager->notice()->closeButton());
         QVERIFY(!f.manager->isNoticeShown());
+
+        // The last item's own button removes it; the view stays whole after that click.
+        CellCategories none;
+        f.categories.setCellCategories(none);
+        f.click(f.item(3)->deleteButton());
+        QCOMPARE(f.categories.categories().size(), 3);
+        QCOMPARE(f.categories.categories().last(), simpleCategorySet().at(3));
+        QTest::qWait(10);
+        QVERIFY(!f.item(3));
+        f.click(f.item(2)->deleteButton());
+        QCOMPARE(f.categories.categories().size(), 2);
     }
 
     void noticeHiddenFiveSecondsAfterSwitch()
