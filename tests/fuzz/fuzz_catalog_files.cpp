@@ -1,7 +1,7 @@
 // Reads any bytes as a category set file and as a species catalog file. Reading must end in a
 // result or a message key, never in a crash, a hang, an exception or undefined behaviour; a
 // file that is taken holds only records the program can use; and what is taken, written
-// again, reads back the same.
+// again, reads back to the same text.
 #include "categories/CategoryColors.h"
 #include "files/CategorySetFile.h"
 #include "files/SpeciesCatalogFile.h"
@@ -47,8 +47,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             if (!species.id || species.id->isEmpty())
                 __builtin_trap();
         const QString written = speciescatalogfile::text(catalog.content, catalog.mode, when, when);
+        // A record read without one of its known members gains it when written, so the
+        // first text written is the fixed point: it reads back and writes again unchanged.
         const speciescatalogfile::ReadResult again = speciescatalogfile::read(written.toUtf8());
-        if (again.error || again.mode != catalog.mode || !(again.content == catalog.content))
+        if (again.error || again.mode != catalog.mode ||
+            again.content.groups.size() != catalog.content.groups.size() ||
+            again.content.species.size() != catalog.content.species.size() ||
+            speciescatalogfile::text(again.content, again.mode, when, when) != written)
             __builtin_trap();
     }
     return 0;
