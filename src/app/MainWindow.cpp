@@ -16,6 +16,7 @@
 #include "canvas/AnalysisCanvas.h"
 #include "canvas/ZoomKeys.h"
 #include "files/SaveLoadController.h"
+#include "manage/ManagementWiring.h"
 #include "sidepanel/WorkflowSidePanel.h"
 #include "toolbar/MainToolbar.h"
 
@@ -89,6 +90,7 @@ MainWindow::MainWindow(AppState &state, FileDialogs &dialogs, QWidget *parent)
     // management button, notifications. Notifications sit beside the button, never on it.
     m_managementButton = new ManagementButton(this);
     m_managementButton->floatInWindow(this);
+    m_management = new ManagementWiring(*m_managementButton, state, dialogs, this);
     m_toast = new Toast(state.toasts(), state.messages(), this);
     m_toast->keepClearOf(m_managementButton);
     m_canvas->setNavigatorHost(this);

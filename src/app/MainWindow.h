@@ -12,6 +12,7 @@ class AppState;
 class FileDialogs;
 class MainToolbar;
 class ManagementButton;
+class ManagementWiring;
 class SaveLoadController;
 class Toast;
 class WorkflowSidePanel;
@@ -38,6 +39,7 @@ public:
     AnalysisCanvas *canvas() const { return m_canvas; }
     MainToolbar *toolbar() const { return m_toolbar; }
     ManagementButton *managementButton() const { return m_managementButton; }
+    ManagementWiring *management() const { return m_management; }
     Toast *toast() const { return m_toast; }
     // Null until buildSidePanelContent.
     SaveLoadController *saveLoad() const { return m_saveLoad; }
@@ -58,6 +60,7 @@ private:
     AnalysisCanvas *m_canvas = nullptr;
     MainToolbar *m_toolbar = nullptr;
     ManagementButton *m_managementButton = nullptr;
+    ManagementWiring *m_management = nullptr;
     Toast *m_toast = nullptr;
     SaveLoadController *m_saveLoad = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "ModalDialog.h"
 
+#include "Icons.h"
 #include "LabelMargins.h"
 
 #include <QHBoxLayout>
@@ -27,7 +28,15 @@ ModalDialog::ModalDialog(QWidget *parent) : QDialog(parent)
     setLabelMargins(m_title, QMargins(24, 16, 24, 16));
     m_title->setWordWrap(true);
     m_title->hide();
-    column->addWidget(m_title);
+    m_titleIcon = new QLabel(this);
+    m_titleIcon->setContentsMargins(24, 0, 0, 0);
+    m_titleIcon->hide();
+    auto *titleRow = new QHBoxLayout;
+    titleRow->setContentsMargins(0, 0, 0, 0);
+    titleRow->setSpacing(0);
+    titleRow->addWidget(m_titleIcon);
+    titleRow->addWidget(m_title, 1);
+    column->addLayout(titleRow);
 
     m_contentLayout = new QVBoxLayout;
     m_contentLayout->setContentsMargins(24, 0, 24, 20);
@@ -60,6 +69,19 @@ void ModalDialog::setContent(QWidget *content)
     m_content = content;
     if (content)
         m_contentLayout->addWidget(content);
+}
+
+void ModalDialog::setTitleGlyph(const QString &glyph)
+{
+    m_titleGlyph = glyph;
+    if (glyph.isEmpty()) {
+        m_titleIcon->hide();
+        setLabelMargins(m_title, QMargins(24, 16, 24, 16));
+        return;
+    }
+    setLabelMargins(m_title, QMargins(Theme::spacing, 16, 24, 16));
+    m_titleIcon->setPixmap(Icons::pixmap(glyph, Theme::primary, 24, devicePixelRatioF()));
+    m_titleIcon->show();
 }
 
 ActionButton *ModalDialog::addAction(const QString &text, ActionButton::Variant variant,

@@ -21,6 +21,9 @@ public:
 
     QString title() const;
     void setTitle(const QString &title);
+    // A Material icon before the title; empty removes it.
+    void setTitleGlyph(const QString &glyph);
+    QString titleGlyph() const { return m_titleGlyph; }
     // The content; replaces (and deletes) any earlier one.
     void setContent(QWidget *content);
     QWidget *content() const { return m_content; }
@@ -31,6 +34,8 @@ public:
 
 private:
     QLabel *m_title;
+    QLabel *m_titleIcon;
+    QString m_titleGlyph;
     QVBoxLayout *m_contentLayout;
     QHBoxLayout *m_actions;
     QWidget *m_content = nullptr;

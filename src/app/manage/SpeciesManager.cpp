@@ -1,0 +1,125 @@
+#include "SpeciesManager.h"
+
+#include "GroupEditor.h"
+#include "SpeciesEditor.h"
+#include "base/Messages.h"
+#include "base/widgets/Theme.h"
+#include "files/CatalogFileSection.h"
+
+#include <QEvent>
+#include <QPropertyAnimation>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace duvuved {
+
+namespace {
+
+QWidget *divider(QWidget *parent)
+{
+    auto *line = new QWidget(parent);
+    line->setFixedHeight(1);
+    line->setAutoFillBackground(true);
+    QPalette p = line->palette();
+    p.setColor(QPalette::Window, Theme::divider);
+    line->setPalette(p);
+    return line;
+}
+
+} // namespace
+
+SpeciesManager::SpeciesManager(const Messages &messages, SpeciesProvider &species,
+                               const SpecimenProvider &specimens, ToastProvider &toasts,
+                               FileAccess &files, SpeciesType mode, QWidget *parent)
+    : QWidget(parent), m_messages(messages)
+{
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_tabs = new QTabBar(this);
+    m_tabs->addTab(QString());
+    m_tabs->addTab(QString());
+    m_tabs->setExpanding(false);
+    column->addWidget(m_tabs);
+    column->addWidget(divider(this));
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_stack = new QStackedWidget(m_scroll);
+    m_groups = new GroupEditor(messages, species, toasts, mode, m_stack);
+    m_species = new SpeciesEditor(messages, species, specimens, toasts, mode, m_stack);
+    m_stack->addWidget(m_groups);
+    m_stack->addWidget(m_species);
+    m_scroll->setWidget(m_stack);
+    column->addWidget(m_scroll, 1);
+
+    column->addWidget(divider(this));
+    m_file = new CatalogFileSection(messages, species, toasts, files, mode, this);
+    column->addWidget(m_file);
+
+    connect(m_tabs, &QTabBar::currentChanged, this, [this](int tab) {
+        resetForms();
+        m_stack->setCurrentIndex(tab);
+    });
+    connect(m_groups, &GroupEditor::resetAllRequested, this, &SpeciesManager::resetForms);
+    connect(m_species, &SpeciesEditor::resetAllRequested, this, &SpeciesManager::resetForms);
+    connect(m_groups, &GroupEditor::addFormOpened, this, &SpeciesManager::scrollToTop);
+    connect(m_species, &SpeciesEditor::addFormOpened, this, &SpeciesManager::scrollToTop);
+    retranslate();
+}
+
+int SpeciesManager::currentTab() const
+{
+    return m_tabs->currentIndex();
+}
+
+void SpeciesManager::setCurrentTab(int tab)
+{
+    m_tabs->setCurrentIndex(tab);
+}
+
+void SpeciesManager::setColorPicker(const ColorPicker &picker)
+{
+    m_groups->setColorPicker(picker);
+}
+
+void SpeciesManager::resetForms()
+{
+    m_groups->resetForms();
+    m_species->resetForms();
+}
+
+void SpeciesManager::scrollToTop(QWidget *form)
+{
+    // Once the opened form is laid out: its top slides to the top of the content area.
+    QTimer::singleShot(0, this, [this, form] {
+        QScrollBar *bar = m_scroll->verticalScrollBar();
+        const int target = std::min(bar->maximum(), form->mapTo(m_stack, QPoint()).y());
+        auto *slide = new QPropertyAnimation(bar, "value", this);
+        slide->setDuration(250);
+        slide->setEasingCurve(QEasingCurve::InOutQuad);
+        slide->setEndValue(target);
+        slide->start(QAbstractAnimation::DeleteWhenStopped);
+    });
+}
+
+void SpeciesManager::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void SpeciesManager::retranslate()
+{
+    m_tabs->setTabText(0, m_messages.text(QStringLiteral("speciesManager.tab.groups")));
+    m_tabs->setTabText(1, m_messages.text(QStringLiteral("speciesManager.tab.species")));
+}
+
+} // namespace duvuved

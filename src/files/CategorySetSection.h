@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QWidget>
+
+namespace duvuved {
+
+class ActionButton;
+class CategoryProvider;
+class FileAccess;
+class FileNameDialog;
+class Messages;
+class ToastProvider;
+
+// The buttons under the category manager: "Save" asks for a file name and writes the category
+// list as a category set file; "Load Cat." reads one and makes its categories the list. The
+// name typed last is kept in `fileName`, which outlives the section.
+class CategorySetSection : public QWidget
+{
+    Q_OBJECT
+public:
+    CategorySetSection(const Messages &messages, CategoryProvider &categories,
+                       ToastProvider &toasts, FileAccess &files, QString &fileName,
+                       QWidget *parent = nullptr);
+
+    ActionButton *saveButton() const { return m_save; }
+    ActionButton *loadButton() const { return m_load; }
+    FileNameDialog *nameDialog() const { return m_dialog; }
+
+    void save(const QString &name);
+    void load();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void retranslate();
+
+    const Messages &m_messages;
+    CategoryProvider &m_categories;
+    ToastProvider &m_toasts;
+    FileAccess &m_files;
+    QString &m_fileName;
+    ActionButton *m_save;
+    ActionButton *m_load;
+    FileNameDialog *m_dialog;
+};
+
+} // namespace duvuved
