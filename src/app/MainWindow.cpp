@@ -4,6 +4,7 @@
 #include "CanvasFeed.h"
 #include "InstallCategorySections.h"
 #include "InstallFaunaSections.h"
+#include "InstallFloraSections.h"
 #include "LanguageMenu.h"
 #include "ModeHistory.h"
 #include "SaveLoadWiring.h"
@@ -73,6 +74,7 @@ MainWindow::MainWindow(AppState &state, FileDialogs &dialogs, QWidget *parent)
                    state.specimens(), *m_canvas, this);
     installCategoryLayers(*m_canvas, state);
     installFaunaLayer(*m_canvas, state.specimens());
+    installFloraLayers(*m_canvas, state.specimens());
     new ZoomKeys(state.zoom(), this);
 
     m_toolbar = new MainToolbar({state.messages(), state.image(), state.zoom(), state.grid(),
@@ -103,6 +105,7 @@ void MainWindow::buildSidePanelContent()
     installCategorySections(*m_sidePanel, state.messages(), state.image(), state.workflow(),
                             state.selection(), state.grid(), state.categories());
     installFaunaSections(*m_sidePanel, state.messages(), state.species(), state.specimens());
+    installFloraSections(*m_sidePanel, state.messages(), state.species(), state.specimens());
     m_saveLoad = new SaveLoadController(
         *m_sidePanel,
         SaveLoadHolders{state.messages(), state.toasts(), state.workflow(), state.image(),
