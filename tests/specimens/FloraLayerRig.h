@@ -5,6 +5,8 @@
 #include "canvas/AnalysisCanvas.h"
 #include "canvas/ImageProvider.h"
 #include "canvas/LayerKeyEvent.h"
+#include "canvas/LayerMouseEvent.h"
+#include "canvas/LayerSystem.h"
 #include "canvas/ZoomProvider.h"
 #include "specimens/flora/FloraLayer.h"
 #include "specimens/flora/FloraLayerFeed.h"

@@ -3,6 +3,7 @@
 #include "FloraLayerRig.h"
 
 #include <QLineF>
+#include <QSignalSpy>
 
 using namespace duvuved;
 using namespace duvuved::test;
@@ -84,9 +85,9 @@ private slots:
         rig.store.setIsDrawingScale(true);
         rig.press({100, 100});
         rig.move({150, 100});
-        const ScaleCalibrationLayer *before = rig.scale();
+        QSignalSpy rebuilt(&rig.canvas->layerSystem(), &LayerSystem::layersRebuilt);
         rig.zoom.setZoomLevel(2.0);
-        QVERIFY(rig.scale() != before);
+        QCOMPARE(rebuilt.count(), 1);
         QVERIFY(rig.scale()->gesture().hasSegment());
         rig.move({250, 120});
         rig.release({250, 120});
