@@ -5,6 +5,7 @@
 #include "specimens/flora/ClickDetection.h"
 #include "specimens/flora/FloraAreaText.h"
 #include "specimens/flora/FloraOutline.h"
+#include "specimens/flora/FloraOutlineCache.h"
 #include "specimens/geometry/ShapePath.h"
 
 #include <QSignalSpy>
@@ -353,6 +354,47 @@ private slots:
         QFETCH(std::optional<double>, area);
         QFETCH(QString, text);
         QCOMPARE(floraAreaText(area), text);
+    }
+
+    // The recorded outlines are kept as pixels: a hover or a stroke in progress paints only
+    // itself, while a new specimen or a zoom draws them afresh.
+    void outlinesDrawnAfreshOnlyWhenTheyOrTheViewChange()
+    {
+        FloraLayerRig rig;
+        rig.readyToDraw(DrawingTool::Rectangle);
+        rig.drag({100, 100}, {{300, 300}});
+        rig.frame();
+        const FloraOutlineCache &cache = rig.floraFeed->outlineCache();
+        const int afterAdding = cache.fullRenders();
+        QVERIFY(afterAdding >= 1);
+
+        rig.move({200, 200}, false);
+        QCOMPARE(rig.flora()->hoveredSpecimenId(), lastFlora(rig).id);
+        const QImage hovered = rig.frame();
+        rig.move({600, 500}, false);
+        const QImage plain = rig.frame();
+        // The hover label shows right of the number disc, and goes with the hover.
+        const QRect label(rig.at({216, 178}), rig.at({290, 192}));
+        int changed = 0;
+        for (int y = label.top(); y <= label.bottom(); ++y)
+            for (int x = label.left(); x <= label.right(); ++x)
+                changed += hovered.pixel(x, y) != plain.pixel(x, y);
+        QVERIFY2(changed > 50, qPrintable(QString::number(changed)));
+        rig.store.setDrawingTool(DrawingTool::Freehand);
+        rig.press({500, 400});
+        for (int i = 1; i <= 5; ++i) {
+            rig.move({500.0 + 10 * i, 400});
+            rig.frame();
+        }
+        rig.release({550, 400});
+        QCOMPARE(cache.fullRenders(), afterAdding);
+
+        rig.drag({400, 100}, {{450, 100}, {450, 150}, {400, 150}});
+        rig.frame();
+        QCOMPARE(cache.fullRenders(), afterAdding + 1);
+        rig.zoom.setZoomLevel(1.5);
+        rig.frame();
+        QCOMPARE(cache.fullRenders(), afterAdding + 2);
     }
 
     void fillReadsTheOpacityLast()

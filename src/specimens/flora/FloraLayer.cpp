@@ -1,5 +1,6 @@
 #include "FloraLayer.h"
 
+#include "FloraOutlineCache.h"
 #include "FloraPainter.h"
 #include "canvas/DrawingSurface.h"
 #include "canvas/LayerKeyEvent.h"
@@ -31,8 +32,11 @@ QPointF canvasPoint(const LayerMouseEvent &event, const RenderContext &context)
 
 } // namespace
 
-FloraLayer::FloraLayer(State state, Callbacks callbacks, std::shared_ptr<FloraGesture> gesture)
+FloraLayer::FloraLayer(State state, Callbacks callbacks, std::shared_ptr<FloraGesture> gesture,
+                       std::shared_ptr<FloraOutlineCache> outlineCache)
     : BaseLayer(gesture), m_callbacks(std::move(callbacks)), m_gesture(std::move(gesture)),
+      m_outlineCache(outlineCache ? std::move(outlineCache)
+                                  : std::make_shared<FloraOutlineCache>()),
       m_mouse(m_gesture->clicks, [this](QPointF point) { return startDrawing(point); })
 {
     setState(std::move(state));
@@ -189,9 +193,17 @@ void FloraLayer::draw(const RenderContext &context)
     const double zoom = context.zoomLevel;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    // The recorded outlines come from kept pixels; only the hover and the outline being drawn
+    // are painted at every frame.
+    const bool cached = m_outlineCache->paint(context, m_state.specimens, m_outlines);
     painter.translate(context.panOffset);
     painter.scale(zoom, zoom);
-    FloraPainter::paintSpecimens(painter, m_outlines, m_hoveredId, zoom);
+    if (!cached)
+        FloraPainter::paintOutlines(painter, m_outlines, zoom);
+    if (!m_hoveredId.isEmpty())
+        for (const FloraOutline &outline : std::as_const(m_outlines))
+            if (outline.id == m_hoveredId)
+                FloraPainter::paintHovered(painter, outline, zoom);
     FloraPainter::paintDrawing(painter, *m_gesture, m_state.drawingTool, zoom);
     painter.restore();
 }

@@ -20,6 +20,8 @@
 
 namespace duvuved {
 
+class FloraOutlineCache;
+
 // The flora specimens on the canvas and the four outline tools. With a flora species chosen
 // and the scale calibrated, a press starts an outline with the tool in force: a freehand
 // stroke or a circle or rectangle dragged out, or a polygon clicked vertex by vertex (closed
@@ -50,7 +52,9 @@ public:
     static constexpr double kCloseDistance = 15.0; // to the first vertex, canvas units
     static constexpr double kMinimumSize = 5.0;    // circle radius, rectangle sides
 
-    FloraLayer(State state, Callbacks callbacks, std::shared_ptr<FloraGesture> gesture);
+    // `outlineCache` keeps the outlines' pixels between frames; null gives the layer its own.
+    FloraLayer(State state, Callbacks callbacks, std::shared_ptr<FloraGesture> gesture,
+               std::shared_ptr<FloraOutlineCache> outlineCache = nullptr);
 
     void setState(State state);
     const State &state() const { return m_state; }
@@ -88,6 +92,7 @@ private:
     QList<FloraOutline> m_outlines;
     Callbacks m_callbacks;
     std::shared_ptr<FloraGesture> m_gesture;
+    std::shared_ptr<FloraOutlineCache> m_outlineCache;
     FloraMouseHandler m_mouse;
     QString m_hoveredId;
 };

@@ -1,6 +1,7 @@
 #include "FloraLayerFeed.h"
 
 #include "FloraLayer.h"
+#include "FloraOutlineCache.h"
 #include "canvas/LayerSystem.h"
 #include "specimens/SpecimenProvider.h"
 
@@ -24,16 +25,19 @@ FloraLayerFeed::FloraLayerFeed(LayerSystem &layers, SpecimenProvider &specimens)
           specimens.beginBatchUpdate();
           specimens.removeSpecimen(specimen.id);
           specimens.endBatchUpdate();
-      }))
+      })),
+      m_outlineCache(std::make_shared<FloraOutlineCache>())
 {
     // The creator and its callbacks hold the store, the layer system and the gesture only: they
     // stay valid for as long as the layer system that calls them.
-    m_layers.factory().setCreator(LayerName::Flora, [&specimens, &layers, gesture = m_gesture] {
+    m_layers.factory().setCreator(LayerName::Flora, [&specimens, &layers, gesture = m_gesture,
+                                                     cache = m_outlineCache] {
         FloraLayer::Callbacks callbacks{
             [&specimens](const Specimen &specimen) { specimens.addSpecimen(specimen); },
             [&specimens] { specimens.beginBatchUpdate(); },
             [&specimens] { specimens.endBatchUpdate(); }, [&layers] { layers.requestRedraw(); }};
-        return std::make_unique<FloraLayer>(floraState(specimens), std::move(callbacks), gesture);
+        return std::make_unique<FloraLayer>(floraState(specimens), std::move(callbacks), gesture,
+                                            cache);
     });
     connect(&m_specimens, &SpecimenProvider::specimensChanged, this, &FloraLayerFeed::push);
     connect(&m_specimens, &SpecimenProvider::currentSpecimenChanged, this, &FloraLayerFeed::push);

@@ -8,6 +8,7 @@ namespace duvuved {
 
 class FloraGesture;
 class FloraLayer;
+class FloraOutlineCache;
 class LayerSystem;
 class SpecimenProvider;
 
@@ -27,6 +28,7 @@ public:
     // The live layer; null while the layer set holds another one.
     FloraLayer *floraLayer() const;
     FloraGesture &gesture() const { return *m_gesture; }
+    const FloraOutlineCache &outlineCache() const { return *m_outlineCache; }
 
 private:
     void push();
@@ -34,6 +36,7 @@ private:
     LayerSystem &m_layers;
     SpecimenProvider &m_specimens;
     std::shared_ptr<FloraGesture> m_gesture;
+    std::shared_ptr<FloraOutlineCache> m_outlineCache;
 };
 
 } // namespace duvuved

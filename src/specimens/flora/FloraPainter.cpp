@@ -45,39 +45,46 @@ void drawScreenText(QPainter &painter, QPointF at, double zoom, const QFont &fon
 
 } // namespace
 
-void FloraPainter::paintSpecimens(QPainter &painter, const QList<FloraOutline> &outlines,
-                                  const QString &hoveredId, double zoom)
+void FloraPainter::paintOutlines(QPainter &painter, const QList<FloraOutline> &outlines,
+                                 double zoom)
 {
-    const FloraOutline *hovered = nullptr;
-    const double numberSize = std::max(8.0, std::min(12.0, 10.0 / zoom));
     for (const FloraOutline &outline : outlines) {
-        const bool isHovered = !hoveredId.isEmpty() && outline.id == hoveredId;
-        if (isHovered)
-            hovered = &outline;
-        painter.setPen(QPen(isHovered ? Qt::white : Qt::black, 2.0 / zoom));
+        painter.setPen(QPen(Qt::black, 2.0 / zoom));
         painter.setBrush(outline.fill);
         painter.drawPath(outline.path);
-        painter.setPen(QPen(Qt::black, 1.0 / zoom));
-        painter.setBrush(Qt::white);
-        painter.drawEllipse(outline.centre, 6.0 / zoom, 6.0 / zoom);
-        const QString number = QString::number(outline.number);
-        drawScreenText(painter, outline.centre, zoom, arial(numberSize * zoom, true),
-                       [&number](QPainter &p) {
-                           p.setPen(Qt::black);
-                           p.drawText(QRectF(-50, -50, 100, 100), Qt::AlignCenter, number);
-                       });
+        paintNumber(painter, outline, zoom);
     }
-    if (!hovered)
-        return;
+}
+
+void FloraPainter::paintHovered(QPainter &painter, const FloraOutline &outline, double zoom)
+{
+    painter.setPen(QPen(Qt::white, 2.0 / zoom));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(outline.path);
+    paintNumber(painter, outline, zoom);
     const double labelSize = std::max(10.0, std::min(14.0, 12.0 / zoom));
-    const QPointF at = hovered->centre + QPointF(15.0 / zoom, -10.0 / zoom);
-    const QString label = hovered->label;
+    const QPointF at = outline.centre + QPointF(15.0 / zoom, -10.0 / zoom);
+    const QString &label = outline.label;
     drawScreenText(painter, at, zoom, arial(labelSize * zoom), [&label](QPainter &p) {
         QPainterPath text;
         text.addText(QPointF(0, 0), p.font(), label);
         p.strokePath(text, QPen(Qt::white, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.fillPath(text, Qt::black);
     });
+}
+
+void FloraPainter::paintNumber(QPainter &painter, const FloraOutline &outline, double zoom)
+{
+    painter.setPen(QPen(Qt::black, 1.0 / zoom));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(outline.centre, 6.0 / zoom, 6.0 / zoom);
+    const double numberSize = std::max(8.0, std::min(12.0, 10.0 / zoom));
+    const QString number = QString::number(outline.number);
+    drawScreenText(painter, outline.centre, zoom, arial(numberSize * zoom, true),
+                   [&number](QPainter &p) {
+                       p.setPen(Qt::black);
+                       p.drawText(QRectF(-50, -50, 100, 100), Qt::AlignCenter, number);
+                   });
 }
 
 void FloraPainter::paintDrawing(QPainter &painter, const FloraGesture &gesture, DrawingTool tool,

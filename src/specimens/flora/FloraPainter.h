@@ -18,14 +18,17 @@ class FloraGesture;
 class FloraPainter
 {
 public:
-    static void paintSpecimens(QPainter &painter, const QList<FloraOutline> &outlines,
-                               const QString &hoveredId, double zoom);
+    // Every outline, none hovered, in list order.
+    static void paintOutlines(QPainter &painter, const QList<FloraOutline> &outlines, double zoom);
+    // The hovered outline drawn over the others: its white border, its number and its label.
+    static void paintHovered(QPainter &painter, const FloraOutline &outline, double zoom);
     static void paintDrawing(QPainter &painter, const FloraGesture &gesture, DrawingTool tool,
                              double zoom);
 
 private:
     static void paintStroke(QPainter &painter, const FloraGesture &gesture, double zoom);
     static void paintPolygon(QPainter &painter, const FloraGesture &gesture, double zoom);
+    static void paintNumber(QPainter &painter, const FloraOutline &outline, double zoom);
 };
 
 } // namespace duvuved
