@@ -4,6 +4,7 @@
 #include "CanvasFeed.h"
 #include "InstallCategorySections.h"
 #include "InstallFaunaSections.h"
+#include "InstallFloraSections.h"
 #include "InstallSummarySections.h"
 #include "LanguageMenu.h"
 #include "ModeHistory.h"
@@ -76,6 +77,7 @@ MainWindow::MainWindow(AppState &state, FileDialogs &dialogs, QWidget *parent)
                    state.specimens(), *m_canvas, this);
     installCategoryLayers(*m_canvas, state);
     installFaunaLayer(*m_canvas, state.specimens());
+    installFloraLayers(*m_canvas, state.specimens());
     new ZoomKeys(state.zoom(), this);
 
     m_toolbar = new MainToolbar({state.messages(), state.image(), state.zoom(), state.grid(),
@@ -108,6 +110,7 @@ void MainWindow::buildSidePanelContent()
     installCategorySections(*m_sidePanel, state.messages(), state.image(), state.workflow(),
                             state.selection(), state.grid(), state.categories());
     installFaunaSections(*m_sidePanel, state.messages(), state.species(), state.specimens());
+    installFloraSections(*m_sidePanel, state.messages(), state.species(), state.specimens());
     installSummarySections(*m_sidePanel, state);
     m_saveLoad = new SaveLoadController(
         *m_sidePanel,

@@ -298,9 +298,11 @@ void SpecimenProvider::replaceList(SpecimenType type, SpecimenList list, Recordi
 void SpecimenProvider::changeScale(const ScaleState &next)
 {
     const ScaleState before = std::exchange(m_scale, next);
-    // Re-measuring is an ordinary change of the flora list, recorded in its history.
+    // Re-measuring follows the calibration and takes no undo step of its own: every snapshot
+    // comes back measured under the calibration in force, so such a step would undo to a list
+    // that looks exactly like the current one, and the user's Undo would seem to do nothing.
     if (m_scale.measuresOtherwiseThan(before))
-        replaceList(SpecimenType::Flora, m_flora, Recording::Record);
+        replaceList(SpecimenType::Flora, m_flora, Recording::Restore);
     settle();
 }
 

@@ -148,7 +148,8 @@ private:
     // Makes `list` the kind's list; flora areas are kept in line with the calibration first.
     // A real change is recorded in the kind's history unless it restores a snapshot.
     void replaceList(SpecimenType type, SpecimenList list, Recording recording);
-    // Makes `next` the scale; flora areas are measured again when it measures otherwise.
+    // Makes `next` the scale; flora areas are measured again, without an undo step, when it
+    // measures otherwise.
     void changeScale(const ScaleState &next);
     void onCatalogChanged();
     void rebuildTemplate();

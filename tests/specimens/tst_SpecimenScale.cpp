@@ -171,8 +171,8 @@ private slots:
         QVERIFY(!areas[3]);
         QCOMPARE(areas[4], std::optional<double>(7.0));
         QCOMPARE(areas[5], std::optional<double>(3.0));
-        // The new areas are an ordinary change of the flora list: one undo step.
-        QCOMPARE(s.history(SpecimenType::Flora).snapshots().size(), steps + 1);
+        // The new areas follow the calibration without an undo step of their own.
+        QCOMPARE(s.history(SpecimenType::Flora).snapshots().size(), steps);
     }
 
     void areasFollowEveryChangeOfTheScale()
@@ -261,25 +261,29 @@ private slots:
         s.clearScaleLine();
         s.addScalePoint({0, 0});
         s.addScalePoint({200, 0});
-        s.completeScaleCalibration(); // 20 px per cm: the areas are re-measured, one step
+        s.completeScaleCalibration(); // 20 px per cm: the areas are re-measured, no step
         QCOMPARE(areasOf(s.specimens()), (QList<std::optional<double>>{25.0, 6.25}));
-        QCOMPARE(s.history(SpecimenType::Flora).snapshots().size(), 4);
+        QCOMPARE(s.history(SpecimenType::Flora).snapshots().size(), 3);
 
-        // Snapshots made under the old scale come back measured under the scale in force,
-        // and the history can still go all the way back and forth.
-        s.undo();
-        QCOMPARE(areasOf(s.specimens()), (QList<std::optional<double>>{25.0, 6.25}));
+        // Snapshots made under the old scale come back measured under the scale in force;
+        // every undo shows a change, and the history still goes all the way back and forth.
         s.undo();
         QCOMPARE(areasOf(s.specimens()), (QList<std::optional<double>>{25.0}));
         s.undo();
         QVERIFY(s.specimens().isEmpty());
         QVERIFY(!s.canUndo());
         s.redo();
-        s.redo();
+        QCOMPARE(areasOf(s.specimens()), (QList<std::optional<double>>{25.0}));
         s.redo();
         QVERIFY(!s.canRedo());
         QCOMPARE(areasOf(s.specimens()), (QList<std::optional<double>>{25.0, 6.25}));
-        QCOMPARE(s.history(SpecimenType::Flora).snapshots().size(), 4);
+        QCOMPARE(s.history(SpecimenType::Flora).snapshots().size(), 3);
+
+        // A change after the recalibration undoes to the re-measured list, not to one that
+        // looks the same.
+        s.addSpecimen(floraSpecimen(squareShape(20)));
+        s.undo();
+        QCOMPARE(areasOf(s.specimens()), (QList<std::optional<double>>{25.0, 6.25}));
     }
 
     void anUnbatchedChangeWithAStaleAreaIsOneStep()

@@ -1,0 +1,31 @@
+#include "InstallFloraSections.h"
+
+#include "canvas/AnalysisCanvas.h"
+#include "sections/FloraSpeciesSection.h"
+#include "sections/FloraSpecimenList.h"
+#include "sections/ScaleCalibrationSection.h"
+#include "sidepanel/WorkflowSidePanel.h"
+#include "specimens/flora/FloraLayerFeed.h"
+#include "specimens/scale/ScaleLayerFeed.h"
+
+namespace duvuved {
+
+void installFloraSections(WorkflowSidePanel &panel, const Messages &messages,
+                          SpeciesProvider &species, SpecimenProvider &specimens)
+{
+    panel.setSectionContent(SectionKey::Scale, AnalysisMode::Flora,
+                            new ScaleCalibrationSection(messages, specimens));
+    panel.setSectionContent(SectionKey::Species, AnalysisMode::Flora,
+                            new FloraSpeciesSection(messages, species, specimens));
+    panel.setSectionContent(SectionKey::Specimens, AnalysisMode::Flora,
+                            new FloraSpecimenList(messages, species, specimens));
+}
+
+void installFloraLayers(AnalysisCanvas &canvas, SpecimenProvider &specimens)
+{
+    // The feeds belong to the canvas's layer system and go with it.
+    new FloraLayerFeed(canvas.layerSystem(), specimens);
+    new ScaleLayerFeed(canvas.layerSystem(), specimens);
+}
+
+} // namespace duvuved

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace duvuved {
+
+class AnalysisCanvas;
+class Messages;
+class SpeciesProvider;
+class SpecimenProvider;
+class WorkflowSidePanel;
+
+// Puts the bodies of the flora mode's scale calibration, species and specimens sections into
+// the side panel, which owns them from then on.
+void installFloraSections(WorkflowSidePanel &panel, const Messages &messages,
+                          SpeciesProvider &species, SpecimenProvider &specimens);
+
+// Gives the canvas the scale calibration and flora layers, kept in step with the specimen
+// store for as long as the canvas lives.
+void installFloraLayers(AnalysisCanvas &canvas, SpecimenProvider &specimens);
+
+} // namespace duvuved

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "app/sidepanel/SectionBody.h"
+
+class QFrame;
+class QLabel;
+
+namespace duvuved {
+
+class ActionButton;
+class Chip;
+class Messages;
+class Notice;
+class ScaleLengthField;
+class SpecimenProvider;
+
+// The body of the Scale Calibration section: the reference length, the line drawn so far with
+// the scale it gives, the buttons that start, stop and clear drawing and complete the
+// calibration, and once calibrated the scale in force with a button to start again. It keeps
+// nothing of its own: all it shows and changes is the store's calibration.
+class ScaleCalibrationSection : public SectionBody
+{
+    Q_OBJECT
+public:
+    ScaleCalibrationSection(const Messages &messages, SpecimenProvider &specimens,
+                            QWidget *parent = nullptr);
+
+    SectionHeading heading() const override;
+
+    Notice *introNotice() const { return m_intro; }
+    ScaleLengthField *lengthField() const { return m_length; }
+    QFrame *lineBox() const { return m_lineBox; }
+    QLabel *lineText() const { return m_lineText; }
+    Chip *drawingChip() const { return m_drawingChip; }
+    QLabel *lineScale() const { return m_lineScale; }
+    Notice *drawingNotice() const { return m_drawingNotice; }
+    ActionButton *stopButton() const { return m_stop; }
+    ActionButton *continueButton() const { return m_continue; }
+    ActionButton *clearButton() const { return m_clear; }
+    QWidget *lineButtons() const { return m_lineButtons; }
+    ActionButton *startButton() const { return m_start; }
+    ActionButton *completeButton() const { return m_complete; }
+    QFrame *calibratedBox() const { return m_calibratedBox; }
+    QLabel *calibratedLine() const { return m_calibratedLine; }
+    QLabel *calibratedFactor() const { return m_calibratedFactor; }
+    ActionButton *recalibrateButton() const { return m_recalibrate; }
+    QFrame *tipsBox() const { return m_tipsBox; }
+
+    // Pixels per centimetre while calibrated with a line; 0 otherwise.
+    double scaleFactor() const;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void buildLineBox();
+    void buildButtons();
+    void buildCalibratedBox();
+    void refresh();
+    void retranslate();
+
+    const Messages &m_messages;
+    SpecimenProvider &m_specimens;
+    Notice *m_intro;
+    QLabel *m_lengthTitle;
+    ScaleLengthField *m_length;
+    QLabel *m_drawingTitle;
+    QFrame *m_lineBox;
+    QLabel *m_lineText;
+    Chip *m_drawingChip;
+    QLabel *m_lineScale;
+    Notice *m_drawingNotice;
+    QWidget *m_lineButtons;
+    ActionButton *m_stop;
+    ActionButton *m_continue;
+    ActionButton *m_clear;
+    ActionButton *m_start;
+    ActionButton *m_complete;
+    QFrame *m_calibratedBox;
+    QLabel *m_calibratedTitle;
+    QLabel *m_calibratedLine;
+    QLabel *m_calibratedFactor;
+    ActionButton *m_recalibrate;
+    QFrame *m_tipsBox;
+    QLabel *m_tips;
+    bool m_shownCalibrated = false;
+};
+
+} // namespace duvuved

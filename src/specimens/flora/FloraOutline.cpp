@@ -1,0 +1,51 @@
+#include "FloraOutline.h"
+
+#include "FloraAreaText.h"
+#include "specimens/geometry/ShapeOutline.h"
+
+namespace duvuved {
+
+QList<FloraOutline> FloraOutline::fromSpecimens(const QList<Specimen> &specimens)
+{
+    QList<FloraOutline> outlines;
+    for (const Specimen &specimen : specimens) {
+        const ShapeCoordinates *shape = specimen.shape();
+        if (specimen.type != SpecimenType::Flora || !shape)
+            continue;
+        FloraOutline outline;
+        outline.id = specimen.id;
+        const QList<QPointF> points = shapeToPoints(*shape);
+        if (!points.isEmpty()) {
+            outline.path.addPolygon(QPolygonF(points));
+            outline.path.closeSubpath();
+        }
+        outline.centre = QPointF(shape->x, shape->y);
+        outline.fill = fillColor(specimen.groupColor);
+        outline.number = specimen.roiIndex;
+        outline.label =
+            QStringLiteral("%1 %2 (%3)")
+                .arg(getShapeSymbol(*shape), specimen.speciesName, floraAreaText(specimen.area));
+        outlines.append(outline);
+    }
+    return outlines;
+}
+
+QColor FloraOutline::fillColor(const QString &groupColor)
+{
+    const QString text =
+        toTranslucentColor(groupColor.isEmpty() ? QStringLiteral("#90EE90") : groupColor);
+    // "#RRGGBBAA": the opacity comes last.
+    if (text.size() == 9 && text.startsWith(QLatin1Char('#'))) {
+        QColor color = QColor::fromString(QStringView(text).left(7));
+        bool ok = false;
+        const int alpha = QStringView(text).right(2).toInt(&ok, 16);
+        if (color.isValid() && ok) {
+            color.setAlpha(alpha);
+            return color;
+        }
+    }
+    const QColor color = QColor::fromString(text);
+    return color.isValid() ? color : QColor(0x90, 0xee, 0x90, 0x80);
+}
+
+} // namespace duvuved

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "specimens/Specimen.h"
+
+#include <QColor>
+#include <QList>
+#include <QPainterPath>
+#include <QPointF>
+#include <QString>
+
+namespace duvuved {
+
+// A flora specimen as the canvas draws it, made once when the list changes rather than on
+// every frame: its closed outline, the number disc's centre, the fill and the hover label.
+struct FloraOutline
+{
+    QString id;
+    QPainterPath path;
+    QPointF centre;
+    QColor fill;
+    int number = 0;
+    // The shape symbol, the species name and the area text in parentheses.
+    QString label;
+
+    // The outlines of the flora specimens whose coordinates are a shape, in list order.
+    static QList<FloraOutline> fromSpecimens(const QList<Specimen> &specimens);
+    // The group colour at half opacity ("#90EE90" when the group has none), read as the
+    // "#RRGGBBAA" text it is written in, not as Qt's "#AARRGGBB".
+    static QColor fillColor(const QString &groupColor);
+};
+
+} // namespace duvuved

@@ -1,0 +1,158 @@
+#include "FloraPainter.h"
+
+#include "FloraGesture.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace duvuved {
+
+namespace {
+
+const QColor kDrawing(0x00, 0xff, 0x00);
+const QColor kStroke(0x00, 0xaa, 0x00);
+const QColor kDrawingFill(0, 255, 0, 51);
+
+// A pen whose dashes and gaps are `dash` canvas units long (Qt counts them in pen widths).
+QPen dashedPen(const QColor &color, double width, double dash)
+{
+    QPen pen(color, width, Qt::CustomDashLine, Qt::RoundCap, Qt::RoundJoin);
+    pen.setDashPattern({dash / width, dash / width});
+    return pen;
+}
+
+QFont arial(double pixelSize, bool bold = false)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(std::max(1, qRound(pixelSize)));
+    font.setBold(bold);
+    return font;
+}
+
+// Text drawn in surface pixels at a canvas point, so it is sharp at every zoom.
+void drawScreenText(QPainter &painter, QPointF at, double zoom, const QFont &font,
+                    const std::function<void(QPainter &)> &draw)
+{
+    painter.save();
+    painter.translate(at);
+    painter.scale(1.0 / zoom, 1.0 / zoom);
+    painter.setFont(font);
+    draw(painter);
+    painter.restore();
+}
+
+} // namespace
+
+void FloraPainter::paintOutlines(QPainter &painter, const QList<FloraOutline> &outlines,
+                                 double zoom)
+{
+    for (const FloraOutline &outline : outlines) {
+        painter.setPen(QPen(Qt::black, 2.0 / zoom));
+        painter.setBrush(outline.fill);
+        painter.drawPath(outline.path);
+        paintNumber(painter, outline, zoom);
+    }
+}
+
+void FloraPainter::paintHovered(QPainter &painter, const FloraOutline &outline, double zoom)
+{
+    painter.setPen(QPen(Qt::white, 2.0 / zoom));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(outline.path);
+    paintNumber(painter, outline, zoom);
+    const double labelSize = std::max(10.0, std::min(14.0, 12.0 / zoom));
+    const QPointF at = outline.centre + QPointF(15.0 / zoom, -10.0 / zoom);
+    const QString &label = outline.label;
+    drawScreenText(painter, at, zoom, arial(labelSize * zoom), [&label](QPainter &p) {
+        QPainterPath text;
+        text.addText(QPointF(0, 0), p.font(), label);
+        p.strokePath(text, QPen(Qt::white, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.fillPath(text, Qt::black);
+    });
+}
+
+void FloraPainter::paintNumber(QPainter &painter, const FloraOutline &outline, double zoom)
+{
+    painter.setPen(QPen(Qt::black, 1.0 / zoom));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(outline.centre, 6.0 / zoom, 6.0 / zoom);
+    const double numberSize = std::max(8.0, std::min(12.0, 10.0 / zoom));
+    const QString number = QString::number(outline.number);
+    drawScreenText(painter, outline.centre, zoom, arial(numberSize * zoom, true),
+                   [&number](QPainter &p) {
+                       p.setPen(Qt::black);
+                       p.drawText(QRectF(-50, -50, 100, 100), Qt::AlignCenter, number);
+                   });
+}
+
+void FloraPainter::paintDrawing(QPainter &painter, const FloraGesture &gesture, DrawingTool tool,
+                                double zoom)
+{
+    if (gesture.isDrawing && gesture.currentPath.size() > 1) {
+        if (tool == DrawingTool::Freehand)
+            paintStroke(painter, gesture, zoom);
+        else if (tool == DrawingTool::Polygon)
+            paintPolygon(painter, gesture, zoom);
+    }
+    // A lone first vertex still shows where the polygon starts.
+    if (gesture.isDrawing && gesture.currentPath.size() == 1 && tool == DrawingTool::Polygon)
+        paintPolygon(painter, gesture, zoom);
+    const QList<QPointF> &preview = gesture.previewPath;
+    if ((tool == DrawingTool::Circle || tool == DrawingTool::Rectangle) && preview.size() > 1) {
+        painter.setPen(dashedPen(kDrawing, 2.0 / zoom, 5.0));
+        painter.setBrush(kDrawingFill);
+        painter.drawPolygon(preview.constData(), int(preview.size()));
+    }
+    if (tool == DrawingTool::Polygon && gesture.isDrawing && preview.size() == 2) {
+        painter.setPen(dashedPen(kDrawing, 2.0 / zoom, 5.0));
+        painter.drawLine(preview.at(0), preview.at(1));
+    }
+}
+
+void FloraPainter::paintStroke(QPainter &painter, const FloraGesture &gesture, double zoom)
+{
+    const QList<QPointF> &samples = gesture.currentPath;
+    painter.setPen(dashedPen(kStroke, 3.0 / zoom, 2.0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(samples.constData(), int(samples.size()));
+
+    const QPointF last = samples.last();
+    painter.fillRect(
+        QRectF(last + QPointF(10.0 / zoom, -20.0 / zoom), QSizeF(40.0 / zoom, 15.0 / zoom)),
+        QColor(0, 0, 0, 179));
+    const QString count = QStringLiteral("%1pts").arg(samples.size());
+    drawScreenText(painter, last + QPointF(12.0 / zoom, -18.0 / zoom), zoom, arial(10.0),
+                   [&count](QPainter &p) {
+                       p.setPen(Qt::white);
+                       p.drawText(QRectF(0, 0, 200, 40), Qt::AlignLeft | Qt::AlignTop, count);
+                   });
+}
+
+void FloraPainter::paintPolygon(QPainter &painter, const FloraGesture &gesture, double zoom)
+{
+    const QList<QPointF> &vertices = gesture.currentPath;
+    if (vertices.size() > 2) {
+        painter.setPen(QPen(kDrawing, 2.0 / zoom));
+        painter.setBrush(kDrawingFill);
+        painter.drawPolygon(vertices.constData(), int(vertices.size()));
+    } else if (vertices.size() == 2) {
+        painter.setPen(QPen(kDrawing, 2.0 / zoom));
+        painter.drawLine(vertices.at(0), vertices.at(1));
+    }
+    painter.setPen(QPen(Qt::black, 1.0 / zoom));
+    for (qsizetype i = 0; i < vertices.size(); ++i) {
+        if (i == 0) {
+            painter.setBrush(kDrawing);
+            painter.drawEllipse(vertices.at(i), 6.0 / zoom, 6.0 / zoom);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(vertices.at(i), 4.0 / zoom, 4.0 / zoom);
+        } else {
+            painter.setBrush(Qt::white);
+            painter.drawEllipse(vertices.at(i), 4.0 / zoom, 4.0 / zoom);
+        }
+    }
+}
+
+} // namespace duvuved

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "FloraOutline.h"
+#include "base/WorkflowTypes.h"
+
+#include <QList>
+#include <QString>
+
+class QPainter;
+
+namespace duvuved {
+
+class FloraGesture;
+
+// Paints the flora layer inside the view transform (canvas units; `zoom` keeps line widths,
+// discs and text the same size on the screen at every zoom): the recorded outlines with their
+// numbers and the hovered one's label, then the outline being drawn.
+class FloraPainter
+{
+public:
+    // Every outline, none hovered, in list order.
+    static void paintOutlines(QPainter &painter, const QList<FloraOutline> &outlines, double zoom);
+    // The hovered outline drawn over the others: its white border, its number and its label.
+    static void paintHovered(QPainter &painter, const FloraOutline &outline, double zoom);
+    static void paintDrawing(QPainter &painter, const FloraGesture &gesture, DrawingTool tool,
+                             double zoom);
+
+private:
+    static void paintStroke(QPainter &painter, const FloraGesture &gesture, double zoom);
+    static void paintPolygon(QPainter &painter, const FloraGesture &gesture, double zoom);
+    static void paintNumber(QPainter &painter, const FloraOutline &outline, double zoom);
+};
+
+} // namespace duvuved

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "canvas/LayerGesture.h"
+
+#include <QPointF>
+
+#include <optional>
+
+namespace duvuved {
+
+// The reference-line segment being dragged, kept by the scale layer's feed so that a zoom or
+// pan in the middle of a segment loses nothing. Both ends are in canvas space.
+class ScaleLineGesture : public LayerGesture
+{
+public:
+    std::optional<QPointF> segmentStart;
+    std::optional<QPointF> segmentEnd;
+
+    bool hasSegment() const { return segmentStart.has_value(); }
+    void dropSegment()
+    {
+        segmentStart.reset();
+        segmentEnd.reset();
+        endDrag();
+    }
+    void end() override { dropSegment(); }
+};
+
+} // namespace duvuved

@@ -1,0 +1,161 @@
+#include "TestRegistry.h"
+
+#include "app/sections/ScaleCalibrationSection.h"
+#include "app/sections/ScaleLengthField.h"
+#include "base/LanguageProvider.h"
+#include "base/Messages.h"
+#include "base/widgets/ActionButton.h"
+#include "base/widgets/Chip.h"
+#include "base/widgets/Notice.h"
+#include "species/SpeciesProvider.h"
+#include "specimens/SpecimenProvider.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace duvuved;
+
+namespace {
+
+struct ScaleSectionFixture
+{
+    Messages messages;
+    LanguageProvider language{(messages.load(QStringLiteral("en")), messages)};
+    SpeciesProvider species{language};
+    SpecimenProvider store{species};
+    ScaleCalibrationSection section{messages, store};
+
+    ScaleSectionFixture()
+    {
+        store.setAnalysisMode(AnalysisMode::Flora);
+        section.resize(360, 1200);
+        section.show();
+    }
+    bool shown(const QWidget *widget) const { return widget->isVisibleTo(&section); }
+    QLineEdit *edit() const { return section.lengthField()->lineEdit(); }
+    // Replaces the field's text the way the user does, then leaves the field.
+    void type(const QString &text)
+    {
+        edit()->setFocus();
+        QTest::keyClick(edit(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit(), Qt::Key_Backspace);
+        QTest::keyClicks(edit(), text);
+    }
+    void leaveField() { QTest::keyClick(edit(), Qt::Key_Return); }
+};
+
+} // namespace
+
+// The scale calibration section through every state of the calibration, and its length field.
+class ScaleSectionTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void lengthField_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("shownAfter");
+        QTest::newRow("25") << QStringLiteral("25") << 25.0 << QStringLiteral("25");
+        QTest::newRow("cleared") << QString() << 31.62 << QStringLiteral("31.62");
+        QTest::newRow("zero") << QStringLiteral("0") << 31.62 << QStringLiteral("31.62");
+        QTest::newRow("not a number") << QStringLiteral("abc") << 31.62 << QStringLiteral("31.62");
+        QTest::newRow("decimal comma") << QStringLiteral("12,5") << 12.5 << QStringLiteral("12,5");
+    }
+    void lengthField()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, stored);
+        QFETCH(QString, shownAfter);
+        ScaleSectionFixture f;
+        f.type(QStringLiteral("7"));
+        QCOMPARE(f.store.scaleCalibration().referenceLength, 7.0);
+        f.type(typed);
+        // Stored at every edit, before the field is left.
+        QCOMPARE(f.store.scaleCalibration().referenceLength, stored);
+        f.leaveField();
+        QCOMPARE(f.edit()->text(), shownAfter);
+    }
+
+    void zeroCanBeTypedThrough()
+    {
+        ScaleSectionFixture f;
+        f.type(QStringLiteral("0.5"));
+        QCOMPARE(f.edit()->text(), QStringLiteral("0.5"));
+        QCOMPARE(f.store.scaleCalibration().referenceLength, 0.5);
+    }
+
+    void walksThroughTheCalibration()
+    {
+        ScaleSectionFixture f;
+        ScaleCalibrationSection &s = f.section;
+        QVERIFY(f.shown(s.introNotice()));
+        QVERIFY(f.shown(s.tipsBox()));
+        QVERIFY(!f.shown(s.lineBox()));
+        QVERIFY(f.shown(s.startButton()));
+        QCOMPARE(s.startButton()->text(), QStringLiteral("Start Drawing Line"));
+        QVERIFY(!s.heading().completed);
+
+        QTest::mouseClick(s.startButton(), Qt::LeftButton);
+        QVERIFY(f.store.isDrawingScale());
+        QCOMPARE(s.startButton()->text(), QStringLiteral("Drawing Mode Active"));
+        QVERIFY(f.shown(s.drawingNotice()));
+
+        f.store.addScalePoint({0, 0});
+        f.store.addScalePoint({632.4, 0});
+        QVERIFY(f.shown(s.lineBox()));
+        QCOMPARE(s.lineText()->text(), QStringLiteral("Current Line: 632.4 pixels"));
+        QVERIFY(f.shown(s.drawingChip()));
+        QVERIFY(!f.shown(s.lineScale()));
+        QVERIFY(f.shown(s.stopButton()));
+        QVERIFY(!f.shown(s.continueButton()));
+        QVERIFY(!f.shown(s.startButton()));
+        QVERIFY(!f.shown(s.completeButton()));
+
+        QTest::mouseClick(s.stopButton(), Qt::LeftButton);
+        QVERIFY(!f.store.isDrawingScale());
+        QVERIFY(!f.shown(s.drawingChip()));
+        QVERIFY(f.shown(s.continueButton()));
+        QVERIFY(f.shown(s.clearButton()));
+        QVERIFY(f.shown(s.completeButton()));
+        QCOMPARE(s.completeButton()->text(), QStringLiteral("Complete Calibration (31.62 cm)"));
+
+        QTest::mouseClick(s.completeButton(), Qt::LeftButton);
+        QVERIFY(f.store.scaleCalibration().isCalibrated);
+        QVERIFY(s.heading().completed);
+        QVERIFY(!f.shown(s.introNotice()));
+        QVERIFY(!f.shown(s.tipsBox()));
+        QVERIFY(!f.shown(s.lineButtons()));
+        QVERIFY(!f.shown(s.completeButton()));
+        QVERIFY(!s.lengthField()->isEnabled());
+        QVERIFY(f.shown(s.calibratedBox()));
+        QCOMPARE(s.calibratedLine()->text(),
+                 QStringLiteral("Reference line: 632.4 pixels = 31.62 cm"));
+        QCOMPARE(s.calibratedFactor()->text(), QStringLiteral("Scale factor: 20.00 pixels per cm"));
+        QCOMPARE(s.lineScale()->text(), QStringLiteral("Scale: 20.00 pixels per cm"));
+    }
+
+    void recalibrateKeepsTheLength()
+    {
+        ScaleSectionFixture f;
+        f.type(QStringLiteral("25"));
+        f.leaveField();
+        f.store.addScalePoint({0, 0});
+        f.store.addScalePoint({500, 0});
+        QCOMPARE(f.section.completeButton()->text(),
+                 QStringLiteral("Complete Calibration (25 cm)"));
+        f.store.completeScaleCalibration();
+        QTest::mouseClick(f.section.recalibrateButton(), Qt::LeftButton);
+        QVERIFY(!f.store.scaleCalibration().isCalibrated);
+        QVERIFY(f.store.scaleLinePoints().isEmpty());
+        QCOMPARE(f.store.scaleCalibration().referenceLength, 25.0);
+        QCOMPARE(f.edit()->text(), QStringLiteral("25"));
+        QVERIFY(f.section.lengthField()->isEnabled());
+        QVERIFY(f.shown(f.section.startButton()));
+    }
+};
+
+DUVUVED_TEST(ScaleSectionTest)
+#include "tst_ScaleSection.moc"
