@@ -2,6 +2,7 @@
 
 #include "DrawingToolSelector.h"
 #include "base/Messages.h"
+#include "base/widgets/KeyHint.h"
 #include "base/widgets/Notice.h"
 #include "base/widgets/SelectField.h"
 #include "base/widgets/Theme.h"
@@ -123,9 +124,13 @@ void FloraSpeciesSection::refreshSpecies()
     const std::optional<QString> &groupId = m_specimens.selectedGroupId();
     if (!groupId)
         return;
+    // The first ten entries show the digit key that picks them.
+    int position = 0;
     for (const Species &species : m_species.getSpeciesByGroupId(*groupId))
         if (species.id)
-            m_speciesField->addEntry(*species.id, species.name);
+            m_speciesField->addEntry(
+                *species.id, species.name,
+                KeyHint::icon(KeyHint::text(position++), 18, devicePixelRatioF()));
 }
 
 void FloraSpeciesSection::refresh()
