@@ -2,6 +2,7 @@
 
 #include "AppState.h"
 #include "CanvasFeed.h"
+#include "CrossingNotice.h"
 #include "InstallCategorySections.h"
 #include "InstallFaunaSections.h"
 #include "InstallFloraSections.h"
@@ -86,6 +87,7 @@ MainWindow::MainWindow(AppState &state, FileDialogs &dialogs, QWidget *parent)
                                 m_toolbarRegion);
     m_toolbarLayout->addWidget(m_toolbar);
     new UndoKeys(state.modeHistory(), this);
+    new CrossingNotice(state.messages(), state.specimens(), state.toasts(), this);
     new NumberKeys(state.workflow(), state.categories(), state.species(), state.specimens(), this);
 
     // Floating above the panels and the canvas, from bottom to top: the navigator, the

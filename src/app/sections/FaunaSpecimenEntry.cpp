@@ -52,7 +52,7 @@ void FaunaSpecimenEntry::setEntry(const FaunaSpeciesEntry &entry, const QString 
     QList<SpecimenChipRow::Item> items;
     items.reserve(entry.specimens.size());
     for (const Specimen &specimen : entry.specimens)
-        items.append({specimen.id, QString::number(specimen.roiIndex)});
+        items.append({specimen.id, QString::number(specimen.roiIndex), QString()});
     m_chips->setItems(items);
     retranslate();
 }

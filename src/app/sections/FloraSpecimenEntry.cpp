@@ -46,19 +46,28 @@ FloraSpecimenEntry::FloraSpecimenEntry(const Messages &messages, QWidget *parent
     retranslate();
 }
 
-void FloraSpecimenEntry::setEntry(const FloraSpeciesEntry &entry, const QString &groupName)
+void FloraSpecimenEntry::setEntry(const FloraSpeciesEntry &entry, const QString &groupName,
+                                  const QSet<QString> &crossing)
 {
     m_entry = entry;
+    m_crossing = crossing;
     m_name->setText(entry.speciesName());
     m_group->setText(groupName);
+    retranslate();
+}
+
+void FloraSpecimenEntry::refreshChips()
+{
+    const QString warning = m_messages.text(QStringLiteral("section.floraSpecimens.crossing"));
     QList<SpecimenChipRow::Item> items;
-    items.reserve(entry.specimens.size());
-    for (const Specimen &specimen : entry.specimens)
+    items.reserve(m_entry.specimens.size());
+    for (const Specimen &specimen : m_entry.specimens)
         items.append(
             {specimen.id,
-             QStringLiteral("%1 (%2)").arg(floraAreaText(specimen.area)).arg(specimen.roiIndex)});
-    m_chips->setItems(items);
-    retranslate();
+             QStringLiteral("%1 (%2)").arg(floraAreaText(specimen.area)).arg(specimen.roiIndex),
+             m_crossing.contains(specimen.id) ? warning : QString()});
+    if (items != m_chips->items())
+        m_chips->setItems(items);
 }
 
 void FloraSpecimenEntry::setDivider(bool divider)
@@ -71,6 +80,7 @@ void FloraSpecimenEntry::setDivider(bool divider)
 
 void FloraSpecimenEntry::retranslate()
 {
+    refreshChips();
     m_area->setText(floraAreaText(m_entry.totalArea));
     const QString deleteText =
         m_messages.text(QStringLiteral("section.floraSpecimens.deleteEntry"));

@@ -2,6 +2,7 @@
 
 #include "specimens/flora/FloraSpeciesEntry.h"
 
+#include <QSet>
 #include <QWidget>
 
 class QLabel;
@@ -21,8 +22,10 @@ class FloraSpecimenEntry : public QWidget
 public:
     FloraSpecimenEntry(const Messages &messages, QWidget *parent = nullptr);
 
-    // `groupName` is the name shown under the species.
-    void setEntry(const FloraSpeciesEntry &entry, const QString &groupName);
+    // `groupName` is the name shown under the species; `crossing` lists the specimens whose
+    // outline crosses itself, whose chips carry a warning.
+    void setEntry(const FloraSpeciesEntry &entry, const QString &groupName,
+                  const QSet<QString> &crossing = {});
     const FloraSpeciesEntry &entry() const { return m_entry; }
     // A line above the entry, between it and the one before.
     void setDivider(bool divider);
@@ -43,8 +46,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void refreshChips();
+
     const Messages &m_messages;
     FloraSpeciesEntry m_entry;
+    QSet<QString> m_crossing;
     QLabel *m_name;
     QLabel *m_group;
     Chip *m_area;

@@ -57,6 +57,7 @@ void FloraSpecimenList::rebuild()
 {
     const QList<FloraSpeciesEntry> entries =
         FloraSpeciesEntry::fromSpecimens(m_specimens.specimens());
+    m_crossings.keepOnly(m_specimens.specimens());
     while (m_entries.size() > entries.size())
         delete m_entries.takeLast();
     for (qsizetype i = 0; i < entries.size(); ++i) {
@@ -79,7 +80,12 @@ void FloraSpecimenList::rebuild()
         widget->setDivider(i > 0);
         if (widget->entry() == entry && widget->groupLabel()->text() == groupName)
             continue;
-        widget->setEntry(entry, groupName);
+        // Outlines that cross themselves: their area is not to be trusted.
+        QSet<QString> crossing;
+        for (const Specimen &specimen : entry.specimens)
+            if (m_crossings.crossingOf(specimen))
+                crossing.insert(specimen.id);
+        widget->setEntry(entry, groupName, crossing);
     }
     m_empty->setVisible(entries.isEmpty());
     const int count = floraCount();

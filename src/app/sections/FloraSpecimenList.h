@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/sidepanel/SectionBody.h"
+#include "specimens/OutlineCrossings.h"
 
 #include <QList>
 
@@ -41,6 +42,7 @@ private:
     int floraCount() const;
 
     const Messages &m_messages;
+    OutlineCrossings m_crossings;
     SpeciesProvider &m_species;
     SpecimenProvider &m_specimens;
     QLabel *m_empty;

@@ -4,8 +4,10 @@
 #include "base/widgets/Theme.h"
 
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace duvuved {
 
@@ -49,7 +51,8 @@ void SpecimenChipRow::setItems(const QList<Item> &items)
 
 int SpecimenChipRow::chipWidth(const Item &item) const
 {
-    return kPadding + fontMetrics().horizontalAdvance(item.label) + 4 + kCross + 4;
+    const int mark = item.warning.isEmpty() ? 0 : kCross + 2;
+    return kPadding + mark + fontMetrics().horizontalAdvance(item.label) + 4 + kCross + 4;
 }
 
 int SpecimenChipRow::layoutFor(int width, QList<QRect> *rects) const
@@ -118,6 +121,28 @@ void SpecimenChipRow::resizeEvent(QResizeEvent *event)
     layoutFor(width(), &m_rects);
 }
 
+int SpecimenChipRow::chipAt(QPoint position) const
+{
+    for (int i = 0; i < m_rects.size(); ++i)
+        if (m_rects.at(i).contains(position))
+            return i;
+    return -1;
+}
+
+bool SpecimenChipRow::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const int chip = chipAt(help->pos());
+        if (chip >= 0 && !m_items.at(chip).warning.isEmpty())
+            QToolTip::showText(help->globalPos(), m_items.at(chip).warning, this, m_rects.at(chip));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void SpecimenChipRow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
@@ -126,6 +151,8 @@ void SpecimenChipRow::paintEvent(QPaintEvent *event)
         Icons::pixmap(QStringLiteral("cancel"), kCrossColor, kCross, devicePixelRatioF());
     const QPixmap crossHovered =
         Icons::pixmap(QStringLiteral("cancel"), kCrossHovered, kCross, devicePixelRatioF());
+    const QPixmap warning =
+        Icons::pixmap(QStringLiteral("warning"), Theme::warning, kCross, devicePixelRatioF());
     for (int i = 0; i < m_rects.size(); ++i) {
         const QRect chip = m_rects.at(i);
         if (!chip.intersects(event->rect()))
@@ -134,8 +161,13 @@ void SpecimenChipRow::paintEvent(QPaintEvent *event)
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(chip).adjusted(0.5, 0.5, -0.5, -0.5), kHeight / 2.0,
                                 kHeight / 2.0);
+        int left = chip.left() + kPadding;
+        if (!m_items.at(i).warning.isEmpty()) {
+            painter.drawPixmap(QPoint(left, chip.top() + (kHeight - kCross) / 2), warning);
+            left += kCross + 2;
+        }
         painter.setPen(Theme::textPrimary);
-        painter.drawText(QRect(chip.left() + kPadding, chip.top(), chip.width(), kHeight),
+        painter.drawText(QRect(left, chip.top(), chip.width(), kHeight),
                          Qt::AlignLeft | Qt::AlignVCenter, m_items.at(i).label);
         painter.drawPixmap(crossRect(i).topLeft(), i == m_hoveredCross ? crossHovered : cross);
     }

@@ -18,6 +18,8 @@ public:
     {
         QString id;
         QString label;
+        // A warning about the specimen: a warning mark on its chip, the text as its tooltip.
+        QString warning;
         bool operator==(const Item &) const = default;
     };
 
@@ -38,6 +40,7 @@ Q_SIGNALS:
     void deleteRequested(const QString &id);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -49,6 +52,7 @@ private:
     int layoutFor(int width, QList<QRect> *rects) const;
     int chipWidth(const Item &item) const;
     int crossAt(QPoint position) const;
+    int chipAt(QPoint position) const;
 
     QList<Item> m_items;
     QList<int> m_widths; // each chip's width
