@@ -1,6 +1,7 @@
 #include "TestRegistry.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -22,7 +23,10 @@ int main(int argc, char **argv)
     // Settings and downloads go to throw-away test locations, never the user's own.
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("duvuved-tests"));
+    // One settings file per test executable: CTest runs them side by side, and one writing
+    // the language setting must not change what another reads back.
+    const QString executable = QFileInfo(QString::fromLocal8Bit(argv[0])).completeBaseName();
+    QApplication::setApplicationName(QStringLiteral("duvuved-tests-") + executable);
     QApplication::setOrganizationName(QStringLiteral("duvuved-tests"));
 
     const char *only = nullptr;
