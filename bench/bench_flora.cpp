@@ -1,0 +1,251 @@
+// Flora drawing with 300 outlines of 200 vertices on a 6000 x 4000 photo in a 1600 x 1000
+// canvas: a frame for a hover change, the frames of a freehand stroke of 5 000 samples near its
+// end, and finishing that stroke (area, store, list section, canvas). Each figure is printed
+// against its target and against the photo's cached pixels painted alone in the same run, the
+// two measured by turns so a busy moment of the shared machine weighs on both alike. The grid
+// and fauna markers of a full session are not drawn here: this measures the flora layer alone.
+#include "BenchCommon.h"
+
+#include "app/sections/FloraSpecimenList.h"
+#include "base/LanguageProvider.h"
+#include "base/Messages.h"
+#include "canvas/AnalysisCanvas.h"
+#include "canvas/ImageProvider.h"
+#include "canvas/LayerSystem.h"
+#include "canvas/ZoomProvider.h"
+#include "species/SpeciesProvider.h"
+#include "specimens/SpecimenProvider.h"
+#include "specimens/flora/FloraLayerFeed.h"
+#include "specimens/flora/FloraOutlineCache.h"
+#include "specimens/geometry/ShapePath.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QRandomGenerator>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+using namespace duvuved;
+using duvuved::bench::report;
+
+namespace {
+
+double elapsedMs(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void waitExposed(QWidget &widget)
+{
+    QElapsedTimer exposing;
+    exposing.start();
+    while ((!widget.windowHandle() || !widget.windowHandle()->isExposed()) &&
+           exposing.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+// A closed wavy outline of `count` vertices round `centre`.
+QList<QPointF> blob(QPointF centre, double radius, int count, QRandomGenerator &random)
+{
+    QList<QPointF> points;
+    const double phase = random.generateDouble() * 6.28;
+    for (int i = 0; i < count; ++i) {
+        const double t = 2 * 3.141592653589793 * i / count;
+        const double r = radius * (1 + 0.15 * std::sin(5 * t + phase));
+        points.append(centre + QPointF(r * std::cos(t), r * std::sin(t)));
+    }
+    return points;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    std::printf("Generating a 6000 x 4000 JPEG photo...\n");
+    const QString photoPath = bench::writeBenchPhoto(dir.path());
+
+    Messages messages;
+    messages.load(QStringLiteral("fr"));
+    LanguageProvider language(messages);
+    SpeciesProvider species(language);
+    SpecimenProvider store(species);
+    ImageProvider image;
+    ZoomProvider zoom;
+    AnalysisCanvas canvas(messages, image, zoom);
+    auto *feed = new FloraLayerFeed(canvas.layerSystem(), store);
+    canvas.resize(1600, 1000);
+    canvas.show();
+    waitExposed(canvas);
+    if (!image.handleImageLoad(photoPath))
+        qFatal("cannot load the benchmark photo");
+    for (int i = 0; i < 50; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+
+    QScrollArea listWindow;
+    listWindow.setWidget(new FloraSpecimenList(messages, species, store));
+    listWindow.setWidgetResizable(true);
+    listWindow.resize(420, 1000);
+    listWindow.show();
+    waitExposed(listWindow);
+
+    store.setAnalysisMode(AnalysisMode::Flora);
+    ScaleCalibration calibration;
+    calibration.pixelLength = 100;
+    calibration.isCalibrated = true;
+    store.setScaleCalibration(calibration);
+    const SpeciesGroup group = species.getFloraGroups().first();
+    const QList<Species> kinds = species.getSpeciesByGroupId(*group.id);
+    const QSize surface = canvas.pixelSize();
+    QRandomGenerator random(11);
+    QList<Specimen> outlines;
+    for (int i = 0; i < 300; ++i) {
+        Specimen specimen;
+        specimen.id = QStringLiteral("outline-%1").arg(i);
+        specimen.type = SpecimenType::Flora;
+        const Species &kind = kinds.at(i % kinds.size());
+        specimen.speciesName = kind.name;
+        specimen.speciesId = *kind.id;
+        specimen.group = group.name;
+        specimen.groupId = *group.id;
+        specimen.groupColor = group.color;
+        // Clear of the corner where the strokes below are drawn: a press on an outline is a
+        // click on it, not the start of a stroke.
+        QPointF centre;
+        do {
+            centre = QPointF(40 + random.bounded(surface.width() - 80),
+                             40 + random.bounded(surface.height() - 80));
+        } while (centre.x() < 700 && centre.y() < 700);
+        ShapeCoordinates shape;
+        shape.shapeType = QStringLiteral("freehand");
+        shape.path = pointsToPath(blob(centre, 12 + random.bounded(20), 200, random));
+        shape.x = centre.x();
+        shape.y = centre.y();
+        specimen.coordinates = shape;
+        specimen.roiIndex = i + 1;
+        specimen.area = 10;
+        outlines.append(specimen);
+    }
+    store.setSpecimens(outlines);
+    store.setSelectedGroupId(*group.id);
+    store.setSelectedSpeciesId(*kinds.first().id);
+    store.setDrawingTool(DrawingTool::Freehand);
+
+    const auto sendMouse = [&](QEvent::Type type, QPointF surfacePoint, Qt::MouseButton button,
+                               Qt::MouseButtons held) {
+        const QPointF at =
+            canvas.mapping().mapFromSurface(zoom.panOffset() + zoom.zoomLevel() * surfacePoint);
+        QMouseEvent event(type, at, at, canvas.mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(&canvas, &event);
+    };
+    const auto showOutlines = [&](bool shown) {
+        canvas.setLayerInputs(
+            {AnalysisMode::Flora,
+             shown ? WorkflowStep::FloraSpeciesSelected : WorkflowStep::ImageLoaded, false, false,
+             shown});
+    };
+    QRegion asked;
+    bool askedAll = false;
+    QObject::connect(&canvas.layerSystem(), &LayerSystem::redrawAreaRequested,
+                     [&asked](const QRegion &area) { asked += area; });
+    QObject::connect(&canvas.layerSystem(), &LayerSystem::redrawRequested,
+                     [&askedAll] { askedAll = true; });
+    const auto paintAsked = [&] {
+        if (askedAll || asked.isEmpty())
+            canvas.repaint();
+        else
+            canvas.repaint(asked);
+        asked = QRegion();
+        askedAll = false;
+    };
+
+    // (a) Hover frames: the pointer goes from one outline's centre to another's.
+    showOutlines(true);
+    canvas.repaint();
+    std::vector<double> hovers;
+    std::vector<double> photoOnly;
+    int wholeFrames = 0;
+    const int rendersBefore = feed->outlineCache().fullRenders();
+    for (int round = 0; round < 60; ++round) {
+        showOutlines(false);
+        canvas.repaint();
+        photoOnly.push_back(elapsedMs([&] { canvas.repaint(); }));
+        showOutlines(true);
+        canvas.repaint();
+        const ShapeCoordinates &shape = *store.specimens().at((round * 37) % 300).shape();
+        asked = QRegion();
+        askedAll = false;
+        hovers.push_back(elapsedMs([&] {
+            sendMouse(QEvent::MouseMove, QPointF(shape.x, shape.y), Qt::NoButton, Qt::NoButton);
+            wholeFrames += askedAll || asked.isEmpty();
+            paintAsked();
+        }));
+    }
+    const double hoverMs = median(hovers);
+    std::printf("hover frames: %zu, of which whole-canvas frames %d; outlines drawn afresh %d "
+                "times (a view change or the outlines shown again each round counts)\n",
+                hovers.size(), wholeFrames, feed->outlineCache().fullRenders() - rendersBefore);
+    const double photoMs = median(photoOnly);
+
+    // (b) A freehand stroke of 5 000 samples two units apart, each move painted; the last 200
+    // frames are the figure. (c) Finishing it: the release, the list section and the frame.
+    std::vector<double> lastMoves;
+    std::vector<double> finishes;
+    for (int round = 0; round < 3; ++round) {
+        const qsizetype before = store.specimens().size();
+        const QPointF start(300 + round * 40, 300);
+        sendMouse(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+        paintAsked();
+        for (int i = 1; i <= 5000; ++i) {
+            const double t = 2 * 3.141592653589793 * i / 5000;
+            const double r = 250 + 40 * std::sin(9 * t);
+            const QPointF point = start + QPointF(r * std::sin(t), 250 - r * std::cos(t));
+            const double ms = elapsedMs([&] {
+                sendMouse(QEvent::MouseMove, point, Qt::NoButton, Qt::LeftButton);
+                paintAsked();
+            });
+            if (i > 4800)
+                lastMoves.push_back(ms);
+        }
+        finishes.push_back(elapsedMs([&] {
+            sendMouse(QEvent::MouseButtonRelease, start, Qt::LeftButton, Qt::NoButton);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            listWindow.repaint();
+            paintAsked();
+        }));
+        if (store.specimens().size() != before + 1)
+            std::printf("    (stroke %d did not make a specimen)\n", round + 1);
+    }
+    const double moveMs = median(lastMoves);
+    const double finishMs = median(finishes);
+
+    std::printf("\nsurface %d x %d, %lld outlines\n", surface.width(), surface.height(),
+                qlonglong(store.specimens().size()));
+    std::printf("photo's cached pixels alone (baseline)           %10.3f ms\n\n", photoMs);
+    report("(a) hover change frame, 300 outlines", hoverMs, "ms", 3.0);
+    std::printf("    ratio to the cached pixels alone: %.2f (target <= 3)\n", hoverMs / photoMs);
+    report("(b) frame of a freehand stroke at 5 000 samples", moveMs, "ms", 4.0);
+    std::printf("    ratio to the cached pixels alone: %.2f; worst: %.3f ms\n", moveMs / photoMs,
+                *std::max_element(lastMoves.begin(), lastMoves.end()));
+    report("(c) finishing a 5 000-sample stroke", finishMs, "ms", 20.0);
+    std::printf("    ratio to the cached pixels alone: %.2f\n", finishMs / photoMs);
+    return 0;
+}
