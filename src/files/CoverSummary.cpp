@@ -19,6 +19,18 @@ void shareOut(CoverSummary &summary)
 
 } // namespace
 
+std::optional<double> CoverSummary::totalPerQuadrat() const
+{
+    if (!measuresQuadrat)
+        return std::nullopt;
+    double sum = 0;
+    for (const SummaryRow &row : rows)
+        sum += row.perQuadrat.value_or(0);
+    if (uncategorised)
+        sum += uncategorised->perQuadrat.value_or(0);
+    return sum;
+}
+
 std::optional<double> quadratAreaCm2(const std::optional<SelectionArea> &quadrat,
                                      const ScaleCalibration &calibration)
 {

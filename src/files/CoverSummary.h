@@ -46,6 +46,9 @@ struct CoverSummary
     bool measuresQuadrat = false; // whether the per-quadrat figures are there
 
     bool isEmpty() const { return rows.isEmpty(); }
+    // The total line's per-quadrat figure: the rows' (and the uncategorised cells') added up;
+    // none while the quadrat is not measured.
+    std::optional<double> totalPerQuadrat() const;
     bool operator==(const CoverSummary &) const = default;
 };
 

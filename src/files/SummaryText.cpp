@@ -79,17 +79,8 @@ QString summaryClipboardText(const CoverSummary &summary, const Messages &messag
     if (summary.uncategorised)
         line({}, text(messages, "summary.uncategorised"), summary.uncategorised->amount,
              summary.uncategorised->perQuadrat);
-    std::optional<double> totalPerQuadrat;
-    if (summary.measuresQuadrat) {
-        double sum = 0;
-        for (const SummaryRow &row : summary.rows)
-            sum += row.perQuadrat.value_or(0);
-        if (summary.uncategorised)
-            sum += summary.uncategorised->perQuadrat.value_or(0);
-        totalPerQuadrat = sum;
-    }
     line(text(messages, "summary.total"), categories ? text(messages, "summary.total") : QString(),
-         summary.total, totalPerQuadrat);
+         summary.total, summary.totalPerQuadrat());
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 

@@ -46,13 +46,8 @@ void SummaryTable::setSummary(const CoverSummary &summary, const QStringList &he
                         summaryAmount(summary, summary.uncategorised->amount, locale),
                         figure(summary.uncategorised->perQuadrat), summary.uncategorised->share,
                         false});
-    double totalPerQuadrat = 0;
-    for (const SummaryRow &row : summary.rows)
-        totalPerQuadrat += row.perQuadrat.value_or(0);
-    if (summary.uncategorised)
-        totalPerQuadrat += summary.uncategorised->perQuadrat.value_or(0);
     m_lines.append({total, QColor(), summaryAmount(summary, summary.total, locale),
-                    summary.measuresQuadrat ? figure(totalPerQuadrat) : QString(), -1, true});
+                    figure(summary.totalPerQuadrat()), -1, true});
 
     QFont bold = font();
     bold.setBold(true);
