@@ -1,7 +1,6 @@
 #include "RecoveryCopy.h"
 
 #include "AnalysisFileReader.h"
-#include "AnalysisFileValidator.h"
 #include "AnalysisFileWriter.h"
 
 #include <QDir>
@@ -70,10 +69,11 @@ std::optional<RecoveredCopy> readRecoveryCopy(const QByteArray &text)
     copy.isLocked = header.value(QStringLiteral("isLocked")).toBool();
     copy.analysisText = text.mid(lineEnd + 1);
 
-    // The analysis must read as the file it claims to be; the size of the surface it is read
-    // for does not matter for that.
+    // The analysis must read as an analysis file; the size of the surface it is read for does
+    // not matter for that. It is not held to what loading a file asks for: work in progress
+    // comes back as it was.
     const AnalysisReadResult read = readAnalysisFile(copy.analysisText, 1000, 1000);
-    if (!read.ok() || !validateAnalysisData(*read.record).isValid)
+    if (!read.ok() || read.record->fileType != QLatin1String(kAnalysisFileType))
         return std::nullopt;
     return copy;
 }

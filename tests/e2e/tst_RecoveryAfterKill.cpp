@@ -16,6 +16,7 @@
 #include "categories/CategorySets.h"
 #include "categories/CellCategories.h"
 #include "files/RecoveryJournal.h"
+#include "files/SaveLoadController.h"
 #include "files/UnsavedTracker.h"
 #include "specimens/SpecimenProvider.h"
 
@@ -311,7 +312,7 @@ private slots:
 
         E2eSession session(QStringLiteral("en"), folder);
         QVERIFY(!session.window().recoveryOffer()->dialog()->isVisible());
-        QCOMPARE(session.state().toasts().severity(), Severity::Warning);
+        QCOMPARE(toString(session.state().toasts().severity()), toString(Severity::Warning));
         QVERIFY(session.state().toasts().message().contains(QStringLiteral("set aside")));
         const QStringList files = QDir(folder).entryList(QDir::Files);
         QCOMPARE(files.size(), 1);

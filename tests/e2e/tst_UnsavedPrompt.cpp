@@ -167,7 +167,7 @@ private slots:
         QTest::mouseClick(s.prompt().saveButton(), Qt::LeftButton);
         QVERIFY(!s.saveLoad().saveDialog()->isVisible());
         QVERIFY(s.session.window().isVisible());
-        QCOMPARE(s.session.state().toasts().severity(), Severity::Warning);
+        QCOMPARE(toString(s.session.state().toasts().severity()), toString(Severity::Warning));
         QVERIFY(s.session.state().toasts().message().contains(
             QStringLiteral("Please enter a station name to save")));
     }

@@ -30,6 +30,8 @@ void makeWork(SaveLoadFixture &f)
     Specimen marker;
     marker.type = SpecimenType::Fauna;
     marker.speciesName = QStringLiteral("Asterias rubens");
+    marker.group = QStringLiteral("Echinoderms");
+    marker.groupId = QStringLiteral("6c0f3f0e-4a4e-4b59-9d0e-0d5b1a6f2c11");
     marker.coordinates = QList<QPointF>{{120, 80}};
     marker.abundance = 1;
     f.specimens.addSpecimen(marker);
