@@ -177,6 +177,7 @@ bool ImageProvider::commit(const QString &path, QImage pixels, QSize natural)
     prepareLevels();
     const bool infoChanged = m_imageInfo != info;
     m_imageInfo = info;
+    m_imagePath = QFileInfo(path).absoluteFilePath();
     const bool rotationChanged = m_imageRotation != 0.0;
     m_imageRotation = 0.0;
 

@@ -61,6 +61,8 @@ public:
     // The photograph with its reduced copies; null without an image.
     std::shared_ptr<const ImagePyramid> imagePyramid() const { return m_pyramid; }
     const std::optional<ImageInfo> &imageInfo() const { return m_imageInfo; }
+    // The file the photograph shown was read from; empty without an image.
+    const QString &imagePath() const { return m_imagePath; }
     double imageRotation() const { return m_imageRotation; }
 
 Q_SIGNALS:
@@ -86,6 +88,7 @@ private:
     WindowSizeSource m_windowSize;
     std::shared_ptr<const ImagePyramid> m_pyramid;
     std::optional<ImageInfo> m_imageInfo;
+    QString m_imagePath;
     double m_imageRotation = 0.0;
     quint64 m_load = 0; // counts the loads asked for: a late result of an earlier one is dropped
     quint64 m_previewOf = 0; // the load whose preview is the photo shown

@@ -45,7 +45,7 @@ SaveLoadController::SaveLoadController(QWidget &dialogParent, const SaveLoadHold
     connect(m_saveDialog, &SaveDialog::saveRequested, this, &SaveLoadController::saveSession);
     connect(m_mismatchDialog, &ImageMismatchDialog::continueRequested, this, [this] {
         if (std::optional<AnalysisData> pending = std::exchange(m_pending, std::nullopt))
-            apply(*pending);
+            applyWhenAllowed(std::move(*pending));
     });
     connect(m_mismatchDialog, &QDialog::rejected, this, [this] { m_pending.reset(); });
 
@@ -114,8 +114,7 @@ bool SaveLoadController::saveSession(const QString &fileName)
         failSave(QStringLiteral("no drawing surface"));
         return false;
     }
-    AnalysisData data =
-        gatherAnalysisData(m_holders, fileName, QSizeF(info->width, info->height));
+    AnalysisData data = gatherAnalysisData(m_holders, fileName, QSizeF(info->width, info->height));
     data.unknownSpecimens = m_unknownSpecimens;
     const AnalysisFileImage image{info->filename, double(info->naturalWidth),
                                   double(info->naturalHeight), double(info->width),
@@ -139,6 +138,7 @@ bool SaveLoadController::saveSession(const QString &fileName)
                                  {QStringLiteral("fileName"), QFileInfo(saved.path).fileName()}})
                           : m_holders.messages.text(QStringLiteral("save.success"));
     m_holders.toasts.toast(shown, Severity::Success);
+    Q_EMIT analysisSaved();
     return true;
 }
 
@@ -204,7 +204,23 @@ void SaveLoadController::load()
         m_mismatchDialog->openWith(fileImage, info->filename);
         return;
     }
-    apply(record.data);
+    applyWhenAllowed(record.data);
+}
+
+void SaveLoadController::applyWhenAllowed(AnalysisData data)
+{
+    if (!m_discardCheck) {
+        apply(data);
+        return;
+    }
+    m_discardCheck([this, data = std::move(data)] { apply(data); });
+}
+
+void SaveLoadController::restore(const AnalysisData &data)
+{
+    applyAnalysisData(m_holders, data);
+    if (data.specimens)
+        m_unknownSpecimens = data.unknownSpecimens;
 }
 
 void SaveLoadController::apply(const AnalysisData &data)

@@ -2,6 +2,7 @@
 
 #include "AnalysisData.h"
 #include "CanSave.h"
+#include "DiscardCheck.h"
 #include "RExportData.h"
 #include "SaveLoadHolders.h"
 
@@ -47,7 +48,15 @@ public:
     ImageMismatchDialog *mismatchDialog() const { return m_mismatchDialog; }
     // The analysis waiting for the answer of the mismatch dialog.
     const std::optional<AnalysisData> &pendingRecord() const { return m_pending; }
+    // Specimen entries of unknown types from the last load, written back with the analysis.
+    const QList<QByteArray> &unknownSpecimens() const { return m_unknownSpecimens; }
     FileAccess &files() const { return *m_files; }
+
+    // Asked before a loaded analysis replaces the one on screen; without one it replaces it.
+    void setDiscardCheck(DiscardCheck check) { m_discardCheck = std::move(check); }
+    // Writes a recovered analysis into the holders like a loaded one, but it stays unsaved:
+    // analysisLoaded is not sent.
+    void restore(const AnalysisData &data);
 
 public Q_SLOTS:
     // The Save button: opens the save dialog with the default file name.
@@ -60,11 +69,15 @@ public Q_SLOTS:
 Q_SIGNALS:
     // A record was written into the holders.
     void analysisLoaded();
+    // The analysis was written to a session file.
+    void analysisSaved();
     // Saving became possible or impossible, or the reason changed (also on a language change).
     void canSaveChanged(bool canSave, const QString &reason);
 
 private:
     void updateCanSave();
+    // Applies `data` once the discard check lets it replace the analysis on screen.
+    void applyWhenAllowed(AnalysisData data);
     void apply(const AnalysisData &data);
     void failSave(const QString &diagnostic);
 
@@ -74,6 +87,7 @@ private:
     ImageMismatchDialog *m_mismatchDialog;
     std::optional<AnalysisData> m_pending;
     QString m_cannotSaveReason;
+    DiscardCheck m_discardCheck;
     // Specimen entries of unknown types from the last load, written back on every save.
     QList<QByteArray> m_unknownSpecimens;
 };

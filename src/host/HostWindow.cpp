@@ -3,6 +3,8 @@
 #include "app/AppState.h"
 #include "app/LoadingScreen.h"
 #include "app/MainWindow.h"
+#include "app/RecoveryOffer.h"
+#include "app/UnsavedWork.h"
 #include "app/sections/ImageStationSection.h"
 #include "app/sidepanel/WorkflowSidePanel.h"
 #include "base/LanguageProvider.h"
@@ -10,8 +12,10 @@
 #include "base/QtTranslations.h"
 #include "base/io/FileDialogsQt.h"
 #include "base/widgets/Section.h"
+#include "files/RecoveryJournal.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QIcon>
 #include <QLoggingCategory>
@@ -63,6 +67,9 @@ HostWindow::HostWindow(std::unique_ptr<FileDialogs> dialogs, QWidget *parent)
 HostWindow::~HostWindow()
 {
     // Views go before the holders they read.
+    delete m_unsaved; // and the recovery offer with it
+    m_unsaved = nullptr;
+    m_recovery = nullptr;
     delete takeCentralWidget();
     m_main = nullptr;
 }
@@ -76,6 +83,19 @@ bool HostWindow::eventFilter(QObject *watched, QEvent *event)
         QTimer::singleShot(0, this, &HostWindow::finishStart);
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void HostWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_unsaved && !m_closeAllowed && m_unsaved->isUnsaved()) {
+        event->ignore();
+        m_unsaved->askBeforeDiscarding([this] {
+            m_closeAllowed = true;
+            close();
+        });
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void HostWindow::openImageWhenStarted(const QString &path)
@@ -112,10 +132,23 @@ void HostWindow::startRunning()
 void HostWindow::finishStart()
 {
     m_main->buildSidePanelContent();
+    m_unsaved = new UnsavedWork(
+        *m_state, *m_main,
+        m_recoveryFolder.isEmpty() ? RecoveryJournal::defaultFolder() : m_recoveryFolder, this);
     installApplicationIcon();
     m_started = true;
     Q_EMIT started();
-    openStartImage();
+    // Work left unsaved by a run that did not end normally is offered first; a photograph
+    // named on the command line waits for the answer and gives way to a restored analysis.
+    m_recovery = new RecoveryOffer(*m_state, *m_main, *m_unsaved, m_unsaved);
+    auto *recovery = m_recovery;
+    connect(recovery, &RecoveryOffer::finished, this, [this](bool restored) {
+        if (restored)
+            m_startImage.clear();
+        openStartImage();
+    });
+    if (!recovery->offer())
+        openStartImage();
 }
 
 } // namespace duvuved

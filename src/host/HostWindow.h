@@ -12,6 +12,8 @@ class Messages;
 class AppState;
 class FileDialogs;
 class MainWindow;
+class RecoveryOffer;
+class UnsavedWork;
 
 // Sets the application's name, version and identifier.
 void configureApplication(QApplication &app);
@@ -34,8 +36,16 @@ public:
     // window has started (when shown, after its first frame).
     void openImageWhenStarted(const QString &path);
 
+    // Where recovery copies of unsaved work are kept, instead of the program's data folder.
+    // Takes effect when set before the window has started.
+    void setRecoveryFolder(const QString &folder) { m_recoveryFolder = folder; }
+
     AppState *state() const { return m_state.get(); }
     MainWindow *mainWindow() const { return m_main; }
+    // Null until started.
+    UnsavedWork *unsavedWork() const { return m_unsaved; }
+    // The offer of work left unsaved by an earlier run; null until started.
+    RecoveryOffer *recoveryOffer() const { return m_recovery; }
 
 Q_SIGNALS:
     // The main window is complete: it has replaced the loading screen and, in a shown window,
@@ -46,6 +56,8 @@ Q_SIGNALS:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Unsaved work is not closed away without asking.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void startRunning();
@@ -56,8 +68,12 @@ private:
     Messages *m_messages = nullptr;
     std::unique_ptr<AppState> m_state;
     MainWindow *m_main = nullptr;
+    UnsavedWork *m_unsaved = nullptr;
+    RecoveryOffer *m_recovery = nullptr;
+    bool m_closeAllowed = false;
     bool m_started = false;
     QString m_startImage;
+    QString m_recoveryFolder;
 };
 
 } // namespace duvuved

@@ -26,6 +26,7 @@
 #include <QMouseEvent>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -38,11 +39,15 @@ namespace duvuved::test {
 class E2eSession
 {
 public:
-    explicit E2eSession(const QString &language = QStringLiteral("en"))
+    // Recovery copies go to `recoveryFolder`, or to a folder of the session's own.
+    explicit E2eSession(const QString &language = QStringLiteral("en"),
+                        const QString &recoveryFolder = {})
     {
         auto dialogs = std::make_unique<FileDialogsScripted>();
         m_dialogs = dialogs.get();
         m_window = std::make_unique<HostWindow>(std::move(dialogs));
+        m_window->setRecoveryFolder(recoveryFolder.isEmpty() ? m_recoveryDir.path()
+                                                             : recoveryFolder);
         m_window->resize(1600, 1000);
         m_window->show();
         QSignalSpy started(m_window.get(), &HostWindow::started);
@@ -147,6 +152,7 @@ public:
     }
 
 private:
+    QTemporaryDir m_recoveryDir;
     FileDialogsScripted *m_dialogs = nullptr;
     std::unique_ptr<HostWindow> m_window;
 };

@@ -57,7 +57,10 @@ void ImageStationSection::chooseImage()
     // Cancelling the chooser leaves everything as it was.
     if (path.isEmpty())
         return;
-    openImage(path);
+    if (m_discardCheck && m_image.hasImage())
+        m_discardCheck([this, path] { openImage(path); });
+    else
+        openImage(path);
 }
 
 void ImageStationSection::openImage(const QString &path)

@@ -2,6 +2,7 @@
 
 #include "ImageFileChooser.h"
 #include "base/WorkflowTypes.h"
+#include "files/DiscardCheck.h"
 
 #include <QWidget>
 
@@ -28,6 +29,10 @@ public:
 
     // Replaces the system file dialog, e.g. by a function that returns a prepared path.
     void setImageFileChooser(ImageFileChooser chooser);
+    // Asked before a photograph chosen with the button replaces the one loaded.
+    void setDiscardCheck(DiscardCheck check) { m_discardCheck = std::move(check); }
+    // Asks the user for a photograph with the section's chooser; empty when cancelled.
+    QString askForImage() const { return m_chooser ? m_chooser() : QString(); }
 
     // Loads the photograph at `path`: where a path chosen in the dialog goes, and where a
     // photograph named on the command line goes too.
@@ -49,6 +54,7 @@ private:
     const WorkflowProvider &m_workflow;
     CategoryProvider &m_categories;
     ImageFileChooser m_chooser;
+    DiscardCheck m_discardCheck;
     ActionButton *m_upload;
     TextField *m_station;
 };

@@ -30,6 +30,17 @@ PanelFooter::PanelFooter(const Messages &messages, QWidget *parent)
     p.setColor(QPalette::WindowText, Theme::textSecondary);
     m_caption->setPalette(p);
     column->addWidget(m_caption);
+
+    m_unsaved = new QLabel(this);
+    m_unsaved->setObjectName(QStringLiteral("unsavedChanges"));
+    m_unsaved->setAlignment(Qt::AlignCenter);
+    QFont quiet = small;
+    quiet.setItalic(true);
+    m_unsaved->setFont(quiet);
+    m_unsaved->setPalette(p);
+    setLabelMargins(m_unsaved, QMargins(0, 4, 0, 0));
+    m_unsaved->hide();
+    column->addWidget(m_unsaved);
     column->addSpacing(16);
 
     auto *buttons = new QHBoxLayout;
@@ -76,6 +87,21 @@ void PanelFooter::setCanSave(bool canSave, const QString &reason)
     m_reason->setVisible(!canSave && !reason.isEmpty());
 }
 
+void PanelFooter::setUnsaved(bool unsaved)
+{
+    m_unsaved->setVisible(unsaved);
+}
+
+bool PanelFooter::showsUnsaved() const
+{
+    return !m_unsaved->isHidden();
+}
+
+QString PanelFooter::unsavedText() const
+{
+    return m_unsaved->text();
+}
+
 QString PanelFooter::caption() const
 {
     return m_caption->text();
@@ -119,6 +145,7 @@ void PanelFooter::retranslate()
                                   {{QStringLiteral("humanMode"), humanMode}});
     }
     m_caption->setText(caption);
+    m_unsaved->setText(m_messages.text(QStringLiteral("panel.unsaved")));
     m_save->setText(m_messages.text(QStringLiteral("panel.save")));
     m_load->setText(m_messages.text(QStringLiteral("panel.load")));
 }

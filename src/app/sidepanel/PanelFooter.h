@@ -23,6 +23,10 @@ public:
     void setProgress(AnalysisMode mode, int count);
     // `reason` is already translated; it is shown only while saving is refused.
     void setCanSave(bool canSave, const QString &reason = {});
+    // A quiet line above the buttons while the analysis has changes that are not saved.
+    void setUnsaved(bool unsaved);
+    bool showsUnsaved() const;
+    QString unsavedText() const;
 
     QString caption() const;
     QString saveBlockedReason() const;
@@ -42,6 +46,7 @@ private:
 
     const Messages &m_messages;
     QLabel *m_caption;
+    QLabel *m_unsaved;
     ActionButton *m_save;
     ActionButton *m_load;
     QLabel *m_reason;

@@ -126,6 +126,11 @@ void WorkflowSidePanel::setCanSave(bool canSave, const QString &reason)
     m_footer->setCanSave(canSave, reason);
 }
 
+void WorkflowSidePanel::setUnsaved(bool unsaved)
+{
+    m_footer->setUnsaved(unsaved);
+}
+
 void WorkflowSidePanel::setCategoryPalette(QWidget *palette)
 {
     m_strip->setCategoryPalette(palette);

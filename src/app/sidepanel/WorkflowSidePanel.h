@@ -60,6 +60,8 @@ public:
 
     // Saving refused: Save is disabled and `reason` (already translated) shown below it.
     void setCanSave(bool canSave, const QString &reason = {});
+    // Whether the footer says that the analysis has unsaved changes.
+    void setUnsaved(bool unsaved);
     // The mini palette of the collapsed strip, shown while cells are being categorised.
     void setCategoryPalette(QWidget *palette);
 

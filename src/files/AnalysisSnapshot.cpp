@@ -1,0 +1,32 @@
+#include "AnalysisSnapshot.h"
+
+#include "canvas/ImageProvider.h"
+#include "categories/CategoryProvider.h"
+#include "categories/GridProvider.h"
+#include "categories/SelectionProvider.h"
+#include "species/SpeciesProvider.h"
+#include "specimens/SpecimenProvider.h"
+
+namespace duvuved {
+
+AnalysisSnapshot AnalysisSnapshot::of(const SaveLoadHolders &holders)
+{
+    AnalysisSnapshot snapshot;
+    snapshot.station = holders.categories.station();
+    snapshot.selection = holders.selection.selection();
+    snapshot.isLocked = holders.selection.isLocked();
+    snapshot.grid = holders.grid.grid();
+    snapshot.cells = holders.categories.cellCategories();
+    snapshot.categories = holders.categories.categories();
+    snapshot.rotation = holders.image.imageRotation();
+    snapshot.specimens = holders.specimens.specimens();
+    const ScaleCalibration &calibration = holders.specimens.scaleCalibration();
+    if (calibration.isCalibrated)
+        snapshot.calibration = calibration;
+    snapshot.customGroups = holders.species.getCustomGroups();
+    snapshot.customSpecies = holders.species.getCustomSpecies();
+    snapshot.deletedEntries = holders.species.getAllDeletedEntries();
+    return snapshot;
+}
+
+} // namespace duvuved

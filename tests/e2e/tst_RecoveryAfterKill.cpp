@@ -1,0 +1,361 @@
+#include "TestRegistry.h"
+
+#include "E2eSession.h"
+
+#include "app/RecoveryOffer.h"
+#include "app/UnsavedPrompt.h"
+#include "app/UnsavedWork.h"
+#include "app/sections/FaunaSpeciesSection.h"
+#include "app/sidepanel/PanelFooter.h"
+#include "app/toolbar/MainToolbar.h"
+#include "app/toolbar/ToolbarModeGroup.h"
+#include "base/ToastProvider.h"
+#include "base/widgets/ModalDialog.h"
+#include "base/widgets/SelectField.h"
+#include "categories/CategoryProvider.h"
+#include "categories/CategorySets.h"
+#include "categories/CellCategories.h"
+#include "files/RecoveryJournal.h"
+#include "files/SaveLoadController.h"
+#include "files/UnsavedTracker.h"
+#include "specimens/SpecimenProvider.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <cstdio>
+
+using namespace duvuved;
+using namespace duvuved::test;
+
+namespace {
+
+const char *kChildFolder = "DUVUVED_RECOVERY_CHILD_FOLDER";
+const char *kChildPhoto = "DUVUVED_RECOVERY_CHILD_PHOTO";
+
+bool chooseFromDropDown(SelectField *field, const QString &text)
+{
+    QComboBox *combo = field->comboBox();
+    const int index = combo->findText(text);
+    if (index < 0)
+        return false;
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QAbstractItemView *list = combo->view();
+    if (!QTest::qWaitFor([list] { return list->isVisible(); }, 3000))
+        return false;
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const QModelIndex item = combo->model()->index(index, combo->modelColumn());
+    list->scrollTo(item);
+    const QPoint at = list->visualRect(item).center();
+    QTest::mouseMove(list->viewport(), at);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    return QTest::qWaitFor([combo, index] { return combo->currentIndex() == index; }, 3000);
+}
+
+double rounded(double value)
+{
+    return std::round(value * 100) / 100;
+}
+
+// The analysis on screen as one JSON text, positions to a hundredth of a canvas pixel (the
+// recovery copy keeps them relative to the photo, like an analysis file).
+QByteArray analysisSummary(E2eSession &session)
+{
+    AppState &state = session.state();
+    QJsonObject summary;
+    summary[QStringLiteral("photo")] = state.image().imageInfo()->filename;
+    summary[QStringLiteral("station")] = state.categories().station();
+    summary[QStringLiteral("mode")] = toString(state.specimens().analysisMode());
+    summary[QStringLiteral("locked")] = state.selection().isLocked();
+    const GridDimensions grid = state.grid().grid();
+    summary[QStringLiteral("grid")] = QStringLiteral("%1x%2").arg(grid.rows).arg(grid.cols);
+    // Files keep the quadrat in whole canvas units.
+    if (const auto &area = state.selection().selection())
+        summary[QStringLiteral("selection")] =
+            QJsonArray{std::floor(area->x + 0.5), std::floor(area->y + 0.5),
+                       std::floor(area->width + 0.5), std::floor(area->height + 0.5)};
+    QJsonObject cells;
+    const QMap<int, QString> ids = cellCategoriesToIds(state.categories().cellCategories());
+    for (auto it = ids.begin(); it != ids.end(); ++it)
+        cells[QString::number(it.key())] = it.value();
+    summary[QStringLiteral("cells")] = cells;
+    QJsonArray specimens;
+    for (const Specimen &specimen : state.specimens().specimens()) {
+        QJsonArray where;
+        if (const ShapeCoordinates *shape = specimen.shape())
+            where = {shape->shapeType, rounded(shape->x), rounded(shape->y),
+                     rounded(shape->radius.value_or(0))};
+        else
+            for (const QPointF &point : std::get<QList<QPointF>>(specimen.coordinates))
+                where << rounded(point.x()) << rounded(point.y());
+        specimens << QJsonObject{{QStringLiteral("id"), specimen.id},
+                                 {QStringLiteral("type"), toString(specimen.type)},
+                                 {QStringLiteral("species"), specimen.speciesName},
+                                 {QStringLiteral("where"), where}};
+    }
+    summary[QStringLiteral("specimens")] = specimens;
+    return QJsonDocument(summary).toJson(QJsonDocument::Compact);
+}
+
+// Writes the journal of a session now, as its timer would.
+void flushJournal(E2eSession &session)
+{
+    RecoveryJournal &journal = session.window().unsavedWork()->journal();
+    journal.writeNow();
+    journal.waitForWrites();
+}
+
+// A session with a photo and some unsaved categories work whose copy is written, then left
+// without closing, as a crash leaves it.
+void leaveUnsavedWork(const QString &folder, const QString &photo)
+{
+    E2eSession session(QStringLiteral("en"), folder);
+    QVERIFY(session.loadPhoto(photo));
+    session.state().categories().setStation(QStringLiteral("S3"));
+    flushJournal(session);
+    QVERIFY(QFile::exists(session.window().unsavedWork()->journal().filePath()));
+}
+
+} // namespace
+
+// Unsaved work survives the program being killed: the recovery copy written while working is
+// offered at the next start and restored whole.
+class RecoveryAfterKillTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { QSettings().clear(); }
+    void cleanup() { QSettings().clear(); }
+
+    void killedWorkComesBack()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("data"));
+        const QString photo = dir.filePath(QStringLiteral("P12_quadrat.png"));
+        QVERIFY(patternPhoto(1200, 800).save(photo));
+
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kChildFolder), folder);
+        env.insert(QString::fromLatin1(kChildPhoto), photo);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::SeparateChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("-class"), QStringLiteral("RecoveryAfterKillTest"),
+                     QStringLiteral("childSession")});
+        QVERIFY(child.waitForStarted(10000));
+
+        QByteArray out;
+        QByteArray before;
+        QElapsedTimer clock;
+        clock.start();
+        while (!out.contains("READY") && clock.elapsed() < 120000 &&
+               child.state() == QProcess::Running) {
+            child.waitForReadyRead(500);
+            out += child.readAllStandardOutput();
+        }
+        const qsizetype at = out.indexOf("STATE ");
+        if (!out.contains("READY") || at < 0)
+            QFAIL(qPrintable(QStringLiteral("the child did not get ready:\n") +
+                             QString::fromUtf8(out + child.readAllStandardError())));
+        before = out.mid(at + 6, out.indexOf('\n', at) - at - 6);
+
+        child.kill(); // SIGKILL: no close event, no clean-up
+        QVERIFY(child.waitForFinished(10000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QVERIFY(QFile::exists(QDir(folder).filePath(QStringLiteral("recovery.json"))));
+
+        E2eSession session(QStringLiteral("fr"), folder);
+        QVERIFY(session.isRunning());
+        RecoveryOffer *offer = session.window().recoveryOffer();
+        QVERIFY(offer && offer->dialog()->isVisible());
+        QVERIFY2(offer->message().contains(QStringLiteral("P12_quadrat.png")),
+                 qPrintable(offer->message()));
+        QTest::mouseClick(offer->restoreButton(), Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return session.state().specimens().specimens().size() == 2; },
+                                10000));
+
+        QCOMPARE(QString::fromUtf8(analysisSummary(session)), QString::fromUtf8(before));
+        // Restored work is still unsaved, and says so.
+        QVERIFY(session.window().unsavedWork()->isUnsaved());
+        QVERIFY(session.main().sidePanel()->footer()->showsUnsaved());
+    }
+
+    // The child's side of killedWorkComesBack: categories, a fauna marker and a flora outline
+    // made in a window, the journal written, then it waits to be killed.
+    void childSession()
+    {
+        const QString folder = qEnvironmentVariable(kChildFolder);
+        if (folder.isEmpty())
+            QSKIP("runs only as the child process of killedWorkComesBack");
+        const QString photo = qEnvironmentVariable(kChildPhoto);
+
+        E2eSession session(QStringLiteral("fr"), folder);
+        QVERIFY(session.isRunning());
+        QVERIFY(session.loadPhoto(photo));
+        const double scale = session.canvas().pixelSize().width() / 1200.0;
+        const auto on = [scale](QPointF photoPoint) { return photoPoint * scale; };
+
+        QLineEdit *station = session.find<ImageStationSection>()->stationField()->lineEdit();
+        QTest::keyClicks(station, QStringLiteral("S12"));
+        QVERIFY(session.selectLockAndConfirm(on({100, 100}), on({700, 600})));
+        const QList<Category> simple = simpleCategorySet();
+        QTest::mouseClick(session.categoryButton(simple.at(0).id), Qt::LeftButton);
+        session.click(session.cellCentre(2, 3));
+        QTest::mouseClick(session.categoryButton(simple.at(2).id), Qt::LeftButton);
+        session.drag(session.cellCentre(5, 5), session.cellCentre(7, 6));
+        QVERIFY(session.state().categories().cellCategories().size() >= 4);
+
+        QTest::mouseClick(session.main().toolbar()->modeGroup()->button(AnalysisMode::Fauna),
+                          Qt::LeftButton);
+        auto *chooser = session.find<FaunaSpeciesSection>();
+        QVERIFY(chooseFromDropDown(chooser->groupField(), QStringLiteral("Mollusques")));
+        QVERIFY(chooseFromDropDown(chooser->speciesField(), QStringLiteral("Venus verrucosa")));
+        session.click(on({900, 200}));
+        QCOMPARE(session.state().specimens().specimens().size(), 1);
+
+        // The flora outline is recorded in the store, as the flora layer records one.
+        QTest::mouseClick(session.main().toolbar()->modeGroup()->button(AnalysisMode::Flora),
+                          Qt::LeftButton);
+        Specimen outline;
+        outline.type = SpecimenType::Flora;
+        outline.speciesName = QStringLiteral("Ulva lactuca");
+        ShapeCoordinates circle;
+        circle.shapeType = QStringLiteral("CIRCLE");
+        circle.x = on({300, 650}).x();
+        circle.y = on({300, 650}).y();
+        circle.radius = 40 * scale;
+        outline.coordinates = circle;
+        session.state().specimens().addSpecimen(outline);
+
+        // The journal writes on its own once the changes pause.
+        RecoveryJournal &journal = session.window().unsavedWork()->journal();
+        QVERIFY(journal.isDue());
+        QTRY_VERIFY_WITH_TIMEOUT(!journal.isDue(), RecoveryJournal::kQuietMs + 5000);
+        journal.waitForWrites();
+
+        std::printf("STATE %s\nREADY\n", analysisSummary(session).constData());
+        std::fflush(stdout);
+        QTest::qWait(120000); // killed long before
+        QFAIL("the child was not killed");
+    }
+
+    void restoreAsksForAPhotoThatMoved()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("data"));
+        const QString photo = dir.filePath(QStringLiteral("P12_quadrat.png"));
+        QVERIFY(patternPhoto(600, 400).save(photo));
+        leaveUnsavedWork(folder, photo);
+        const QString moved = dir.filePath(QStringLiteral("moved.png"));
+        QVERIFY(QFile::rename(photo, moved));
+
+        E2eSession session(QStringLiteral("en"), folder);
+        RecoveryOffer *offer = session.window().recoveryOffer();
+        QVERIFY(offer->dialog()->isVisible());
+        auto *section = session.find<ImageStationSection>();
+        int asked = 0;
+        section->setImageFileChooser([&] { return ++asked == 1 ? QString() : moved; });
+
+        // Cancelling the photo chooser offers the choice again.
+        QTest::mouseClick(offer->restoreButton(), Qt::LeftButton);
+        QCOMPARE(asked, 1);
+        QVERIFY(offer->dialog()->isVisible());
+        QVERIFY(!session.state().image().hasImage());
+
+        QTest::mouseClick(offer->restoreButton(), Qt::LeftButton);
+        QCOMPARE(asked, 2);
+        QTRY_COMPARE(session.state().categories().station(), QStringLiteral("S3"));
+        QCOMPARE(session.state().image().imageInfo()->filename, QStringLiteral("moved.png"));
+        QVERIFY(session.window().unsavedWork()->isUnsaved());
+    }
+
+    void discardRemovesTheCopy()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("data"));
+        const QString photo = dir.filePath(QStringLiteral("P12_quadrat.png"));
+        QVERIFY(patternPhoto(600, 400).save(photo));
+        leaveUnsavedWork(folder, photo);
+
+        E2eSession session(QStringLiteral("en"), folder);
+        RecoveryOffer *offer = session.window().recoveryOffer();
+        QVERIFY(offer->dialog()->isVisible());
+        // Escape does not decide for the user.
+        QTest::keyClick(offer->dialog(), Qt::Key_Escape);
+        QVERIFY(offer->dialog()->isVisible());
+        QTest::mouseClick(offer->discardButton(), Qt::LeftButton);
+        session.window().unsavedWork()->journal().waitForWrites();
+        QVERIFY(!QFile::exists(QDir(folder).filePath(QStringLiteral("recovery.json"))));
+        QVERIFY(!session.state().image().hasImage());
+    }
+
+    void unreadableCopyIsSetAsideWithANotice()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("data"));
+        QVERIFY(QDir().mkpath(folder));
+        QFile broken(QDir(folder).filePath(QStringLiteral("recovery.json")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("{\"fileType\": \"duvuved-recovery\"");
+        broken.close();
+
+        E2eSession session(QStringLiteral("en"), folder);
+        QVERIFY(!session.window().recoveryOffer()->dialog()->isVisible());
+        QCOMPARE(toString(session.state().toasts().severity()), toString(Severity::Warning));
+        QVERIFY(session.state().toasts().message().contains(QStringLiteral("set aside")));
+        const QStringList files = QDir(folder).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QVERIFY(files.first().startsWith(QStringLiteral("recovery-unreadable-")));
+    }
+
+    // The copy lives only while there is unsaved work.
+    void savingOrClosingWithoutSavingRemovesTheCopy()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("data"));
+        const QString photo = dir.filePath(QStringLiteral("P12_quadrat.png"));
+        QVERIFY(patternPhoto(600, 400).save(photo));
+        const QString copy = QDir(folder).filePath(QStringLiteral("recovery.json"));
+
+        E2eSession session(QStringLiteral("en"), folder);
+        QVERIFY(session.loadPhoto(photo));
+        AppState &state = session.state();
+        state.selection().setSelection(SelectionArea{10, 10, 200, 150});
+        state.categories().setStation(QStringLiteral("S7"));
+        CellCategories cells;
+        cells.insert(1, state.categories().categories().first());
+        state.categories().setCellCategories(cells);
+        flushJournal(session);
+        QVERIFY(QFile::exists(copy));
+
+        session.dialogs().answerSave(
+            FileDialogs::Result::chosen(dir.filePath(QStringLiteral("saved.json"))));
+        QVERIFY(session.main().saveLoad()->saveSession(QStringLiteral("saved")));
+        session.window().unsavedWork()->journal().waitForWrites();
+        QVERIFY(!QFile::exists(copy));
+
+        state.categories().setStation(QStringLiteral("S8"));
+        flushJournal(session);
+        QVERIFY(QFile::exists(copy));
+        QVERIFY(!session.window().close());
+        QTest::mouseClick(session.window().unsavedWork()->prompt()->dontSaveButton(),
+                          Qt::LeftButton);
+        QVERIFY(!session.window().isVisible());
+        session.window().unsavedWork()->journal().waitForWrites();
+        QVERIFY(!QFile::exists(copy));
+    }
+};
+
+DUVUVED_TEST(RecoveryAfterKillTest)
+#include "tst_RecoveryAfterKill.moc"
