@@ -43,6 +43,9 @@ public:
     explicit E2eSession(const QString &language = QStringLiteral("en"),
                         const QString &recoveryFolder = {})
     {
+        // The window starts in the language asked, as it would after the user chose it: what
+        // it shows while starting (a recovery offer, its notices) is in that language too.
+        QSettings().setValue(QStringLiteral("language"), language);
         auto dialogs = std::make_unique<FileDialogsScripted>();
         m_dialogs = dialogs.get();
         m_window = std::make_unique<HostWindow>(std::move(dialogs));

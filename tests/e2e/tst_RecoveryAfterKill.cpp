@@ -5,7 +5,12 @@
 #include "app/RecoveryOffer.h"
 #include "app/UnsavedPrompt.h"
 #include "app/UnsavedWork.h"
+#include "app/sections/DrawingToolButton.h"
+#include "app/sections/DrawingToolSelector.h"
 #include "app/sections/FaunaSpeciesSection.h"
+#include "app/sections/FloraSpeciesSection.h"
+#include "app/sections/ScaleCalibrationSection.h"
+#include "app/sections/ScaleLengthField.h"
 #include "app/sidepanel/PanelFooter.h"
 #include "app/toolbar/MainToolbar.h"
 #include "app/toolbar/ToolbarModeGroup.h"
@@ -18,6 +23,7 @@
 #include "files/RecoveryJournal.h"
 #include "files/SaveLoadController.h"
 #include "files/UnsavedTracker.h"
+#include "species/SpeciesProvider.h"
 #include "specimens/SpecimenProvider.h"
 
 #include <QAbstractItemView>
@@ -224,19 +230,27 @@ private slots:
         session.click(on({900, 200}));
         QCOMPARE(session.state().specimens().specimens().size(), 1);
 
-        // The flora outline is recorded in the store, as the flora layer records one.
+        // A flora outline: the scale calibrated with a reference line, then a circle drawn.
         QTest::mouseClick(session.main().toolbar()->modeGroup()->button(AnalysisMode::Flora),
                           Qt::LeftButton);
-        Specimen outline;
-        outline.type = SpecimenType::Flora;
-        outline.speciesName = QStringLiteral("Ulva lactuca");
-        ShapeCoordinates circle;
-        circle.shapeType = QStringLiteral("CIRCLE");
-        circle.x = on({300, 650}).x();
-        circle.y = on({300, 650}).y();
-        circle.radius = 40 * scale;
-        outline.coordinates = circle;
-        session.state().specimens().addSpecimen(outline);
+        auto *scaleSection = session.find<ScaleCalibrationSection>();
+        QTest::mouseClick(scaleSection->startButton(), Qt::LeftButton);
+        session.drag(on({100, 720}), on({600, 720}));
+        QTest::mouseClick(scaleSection->stopButton(), Qt::LeftButton);
+        QLineEdit *length = scaleSection->lengthField()->lineEdit();
+        length->selectAll();
+        QTest::keyClicks(length, QStringLiteral("25"));
+        QTest::mouseClick(scaleSection->completeButton(), Qt::LeftButton);
+        QVERIFY(session.state().specimens().scaleCalibration().isCalibrated);
+        auto *floraChooser = session.find<FloraSpeciesSection>();
+        const SpeciesGroup group = session.state().species().getFloraGroups().first();
+        const Species species = session.state().species().getSpeciesByGroupId(*group.id).first();
+        QVERIFY(chooseFromDropDown(floraChooser->groupField(), group.name));
+        QVERIFY(chooseFromDropDown(floraChooser->speciesField(), species.name));
+        QTest::mouseClick(floraChooser->toolSelector()->button(DrawingTool::Circle),
+                          Qt::LeftButton);
+        session.drag(on({300, 650}), on({340, 650}));
+        QCOMPARE(session.state().specimens().specimens().size(), 2);
 
         // The journal writes on its own once the changes pause.
         RecoveryJournal &journal = session.window().unsavedWork()->journal();
@@ -313,7 +327,8 @@ private slots:
         E2eSession session(QStringLiteral("en"), folder);
         QVERIFY(!session.window().recoveryOffer()->dialog()->isVisible());
         QCOMPARE(toString(session.state().toasts().severity()), toString(Severity::Warning));
-        QVERIFY(session.state().toasts().message().contains(QStringLiteral("set aside")));
+        QVERIFY2(session.state().toasts().message().contains(QStringLiteral("set aside")),
+                 qPrintable(session.state().toasts().message()));
         const QStringList files = QDir(folder).entryList(QDir::Files);
         QCOMPARE(files.size(), 1);
         QVERIFY(files.first().startsWith(QStringLiteral("recovery-unreadable-")));

@@ -108,7 +108,7 @@ private slots:
         QSignalSpy finished(&s.session.state().language(), &LanguageProvider::changeFinished);
         s.session.state().language().changeLanguage(QStringLiteral("fr"));
         QVERIFY(finished.wait(5000));
-        QCOMPARE(footer->unsavedText(), QStringLiteral("Modifications non enregistrées"));
+        QTRY_COMPARE(footer->unsavedText(), QStringLiteral("Modifications non enregistrées"));
 
         // Saving makes it quiet; undoing back to the saved point too.
         QTest::mouseClick(footer->saveButton(), Qt::LeftButton);

@@ -9,6 +9,9 @@
 #include "specimens/geometry/ShapePath.h"
 
 #include <QSignalSpy>
+#include <QtMath>
+
+#include <cmath>
 
 using namespace duvuved;
 using namespace duvuved::test;
@@ -424,6 +427,36 @@ private slots:
             white += frame.pixelColor(rig.at(point)) == QColor(Qt::white);
         QVERIFY(white >= 1);
         QVERIFY(frame.pixelColor(rig.at({210, 210})) != QColor(Qt::white));
+    }
+
+    // An outline drawn through (200, 200) twice crosses itself there and gets a red ring
+    // around that point; the square drawn through the same corners does not.
+    void crossingRingedInRed_data()
+    {
+        QTest::addColumn<QList<QPointF>>("through");
+        QTest::addColumn<bool>("ringed");
+        QTest::newRow("square") << QList<QPointF>{{300, 100}, {300, 300}, {100, 300}} << false;
+        QTest::newRow("bow-tie") << QList<QPointF>{{300, 300}, {300, 100}, {100, 300}} << true;
+    }
+    void crossingRingedInRed()
+    {
+        QFETCH(QList<QPointF>, through);
+        QFETCH(bool, ringed);
+        FloraLayerRig rig;
+        rig.readyToDraw(DrawingTool::Freehand);
+        rig.drag({100, 100}, through);
+        QCOMPARE(rig.store.specimens().size(), 1);
+        const QImage frame = rig.frame();
+        int red = 0;
+        for (int degrees = 0; degrees < 360; degrees += 10) {
+            const double angle = qDegreesToRadians(double(degrees));
+            for (double radius : {11.0, 12.0, 13.0}) {
+                const QColor pixel = frame.pixelColor(
+                    rig.at(QPointF(200 + radius * std::cos(angle), 200 + radius * std::sin(angle))));
+                red += pixel.red() > 200 && pixel.green() < 60 && pixel.blue() < 60;
+            }
+        }
+        QVERIFY2(ringed ? red >= 10 : red == 0, qPrintable(QString::number(red)));
     }
 };
 

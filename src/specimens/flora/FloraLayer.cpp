@@ -50,7 +50,7 @@ void FloraLayer::setState(State state)
                                !m_outlines.isEmpty();
     m_state = std::move(state);
     if (!sameSpecimens)
-        m_outlines = FloraOutline::fromSpecimens(m_state.specimens);
+        m_outlines = FloraOutline::fromSpecimens(m_state.specimens, m_crossings);
 }
 
 bool FloraLayer::canAddSpecimens() const

@@ -5,6 +5,7 @@
 #include "FloraOutline.h"
 #include "base/WorkflowTypes.h"
 #include "canvas/BaseLayer.h"
+#include "specimens/OutlineCrossings.h"
 #include "specimens/ScaleCalibration.h"
 #include "specimens/Specimen.h"
 #include "specimens/SpecimenTemplate.h"
@@ -90,6 +91,7 @@ private:
 
     State m_state;
     QList<FloraOutline> m_outlines;
+    OutlineCrossings m_crossings;
     Callbacks m_callbacks;
     std::shared_ptr<FloraGesture> m_gesture;
     std::shared_ptr<FloraOutlineCache> m_outlineCache;

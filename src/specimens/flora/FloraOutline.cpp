@@ -1,12 +1,15 @@
 #include "FloraOutline.h"
 
 #include "FloraAreaText.h"
+#include "specimens/OutlineCrossings.h"
 #include "specimens/geometry/ShapeOutline.h"
 
 namespace duvuved {
 
-QList<FloraOutline> FloraOutline::fromSpecimens(const QList<Specimen> &specimens)
+QList<FloraOutline> FloraOutline::fromSpecimens(const QList<Specimen> &specimens,
+                                                OutlineCrossings &crossings)
 {
+    crossings.keepOnly(specimens);
     QList<FloraOutline> outlines;
     for (const Specimen &specimen : specimens) {
         const ShapeCoordinates *shape = specimen.shape();
@@ -21,6 +24,7 @@ QList<FloraOutline> FloraOutline::fromSpecimens(const QList<Specimen> &specimens
         }
         outline.centre = QPointF(shape->x, shape->y);
         outline.fill = fillColor(specimen.groupColor);
+        outline.crossing = crossings.crossingOf(specimen);
         outline.number = specimen.roiIndex;
         outline.label =
             QStringLiteral("%1 %2 (%3)")

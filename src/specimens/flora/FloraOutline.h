@@ -8,7 +8,11 @@
 #include <QPointF>
 #include <QString>
 
+#include <optional>
+
 namespace duvuved {
+
+class OutlineCrossings;
 
 // A flora specimen as the canvas draws it, made once when the list changes rather than on
 // every frame: its closed outline, the number disc's centre, the fill and the hover label.
@@ -21,9 +25,13 @@ struct FloraOutline
     int number = 0;
     // The shape symbol, the species name and the area text in parentheses.
     QString label;
+    // Where the outline crosses itself, if it does: its area is not to be trusted.
+    std::optional<QPointF> crossing;
 
-    // The outlines of the flora specimens whose coordinates are a shape, in list order.
-    static QList<FloraOutline> fromSpecimens(const QList<Specimen> &specimens);
+    // The outlines of the flora specimens whose coordinates are a shape, in list order;
+    // `crossings` remembers which outlines cross themselves between calls.
+    static QList<FloraOutline> fromSpecimens(const QList<Specimen> &specimens,
+                                             OutlineCrossings &crossings);
     // The group colour at half opacity ("#90EE90" when the group has none), read as the
     // "#RRGGBBAA" text it is written in, not as Qt's "#AARRGGBB".
     static QColor fillColor(const QString &groupColor);

@@ -14,6 +14,9 @@ namespace {
 const QColor kDrawing(0x00, 0xff, 0x00);
 const QColor kStroke(0x00, 0xaa, 0x00);
 const QColor kDrawingFill(0, 255, 0, 51);
+const QColor kCrossing(0xff, 0x00, 0x00);
+// The radius of the ring around a crossing, in surface pixels.
+constexpr double kCrossingRing = 12.0;
 
 // A pen whose dashes and gaps are `dash` canvas units long (Qt counts them in pen widths).
 QPen dashedPen(const QColor &color, double width, double dash)
@@ -53,7 +56,19 @@ void FloraPainter::paintOutlines(QPainter &painter, const QList<FloraOutline> &o
         painter.setBrush(outline.fill);
         painter.drawPath(outline.path);
         paintNumber(painter, outline, zoom);
+        if (outline.crossing)
+            paintCrossing(painter, *outline.crossing, zoom);
     }
+}
+
+void FloraPainter::paintCrossing(QPainter &painter, QPointF crossing, double zoom)
+{
+    // A white ring under the red dashes keeps it visible on a red or dark photo.
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, 4.0 / zoom));
+    painter.drawEllipse(crossing, kCrossingRing / zoom, kCrossingRing / zoom);
+    painter.setPen(dashedPen(kCrossing, 2.0 / zoom, 4.0 / zoom));
+    painter.drawEllipse(crossing, kCrossingRing / zoom, kCrossingRing / zoom);
 }
 
 void FloraPainter::paintHovered(QPainter &painter, const FloraOutline &outline, double zoom)

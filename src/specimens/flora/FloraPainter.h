@@ -4,6 +4,7 @@
 #include "base/WorkflowTypes.h"
 
 #include <QList>
+#include <QPointF>
 #include <QString>
 
 class QPainter;
@@ -29,6 +30,8 @@ private:
     static void paintStroke(QPainter &painter, const FloraGesture &gesture, double zoom);
     static void paintPolygon(QPainter &painter, const FloraGesture &gesture, double zoom);
     static void paintNumber(QPainter &painter, const FloraOutline &outline, double zoom);
+    // The dashed red ring around the point where an outline crosses itself.
+    static void paintCrossing(QPainter &painter, QPointF crossing, double zoom);
 };
 
 } // namespace duvuved
