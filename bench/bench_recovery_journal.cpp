@@ -24,6 +24,9 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <vector>
+
 using namespace duvuved;
 
 namespace {
@@ -104,8 +107,22 @@ int main(int argc, char **argv)
     journal.setSource([&] { return gatherRecoveryCopy(holders, {}); });
 
     std::printf("Recovery journal, 2000 specimens and 2500 cells\n");
-    const double interfaceMs = bench::medianMs(21, [&] { journal.writeNow(); });
-    journal.waitForWrites();
+    // The baseline, measured between the journal's runs: a deep copy of the specimen list,
+    // the least any copy of the analysis costs.
+    std::vector<double> writes;
+    std::vector<double> copies;
+    for (int round = 0; round < 21; ++round) {
+        copies.push_back(bench::medianMs(1, [&] {
+            QList<Specimen> copy = specimens.specimens();
+            copy.detach();
+        }));
+        writes.push_back(bench::medianMs(1, [&] { journal.writeNow(); }));
+        journal.waitForWrites();
+    }
+    std::sort(writes.begin(), writes.end());
+    std::sort(copies.begin(), copies.end());
+    const double interfaceMs = writes[writes.size() / 2];
+    const double copyMs = copies[copies.size() / 2];
     const double workerMs = bench::medianMs(5, [&] {
         journal.writeNow();
         journal.waitForWrites();
@@ -115,7 +132,9 @@ int main(int argc, char **argv)
         categories.setStation(QStringLiteral("S%1").arg(++keystroke));
         journal.changed();
     });
+    std::printf("deep copy of the specimen list (baseline)      %10.3f ms\n", copyMs);
     bench::report("journal write, interface thread", interfaceMs, "ms", 5);
+    std::printf("    ratio to the baseline: %.2f\n", interfaceMs / copyMs);
     bench::report("journal write, whole (worker, for comparison)", workerMs, "ms", 1000);
     bench::report("keystroke: unsaved check and journal timer", keystrokeMs, "ms", 1);
     std::printf("unsaved: %s\n", tracker.isUnsaved() ? "yes" : "no");
