@@ -451,8 +451,8 @@ private slots:
         for (int degrees = 0; degrees < 360; degrees += 10) {
             const double angle = qDegreesToRadians(double(degrees));
             for (double radius : {11.0, 12.0, 13.0}) {
-                const QColor pixel = frame.pixelColor(
-                    rig.at(QPointF(200 + radius * std::cos(angle), 200 + radius * std::sin(angle))));
+                const QColor pixel = frame.pixelColor(rig.at(
+                    QPointF(200 + radius * std::cos(angle), 200 + radius * std::sin(angle))));
                 red += pixel.red() > 200 && pixel.green() < 60 && pixel.blue() < 60;
             }
         }
