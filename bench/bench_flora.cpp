@@ -13,8 +13,16 @@
 #include "canvas/ImageProvider.h"
 #include "canvas/LayerSystem.h"
 #include "canvas/ZoomProvider.h"
+#include "categories/CategoriesLayerFeed.h"
+#include "categories/CategoryProvider.h"
+#include "categories/CategorySets.h"
+#include "categories/GridEvents.h"
+#include "categories/GridProvider.h"
+#include "categories/HistoryProvider.h"
+#include "categories/SelectionProvider.h"
 #include "species/SpeciesProvider.h"
 #include "specimens/SpecimenProvider.h"
+#include "specimens/fauna/FaunaLayerFeed.h"
 #include "specimens/flora/FloraLayerFeed.h"
 #include "specimens/flora/FloraOutlineCache.h"
 #include "specimens/geometry/ShapePath.h"
@@ -91,6 +99,14 @@ int main(int argc, char **argv)
     ImageProvider image;
     ZoomProvider zoom;
     AnalysisCanvas canvas(messages, image, zoom);
+    // The grid and fauna layers are there as in the window, with their work below.
+    SelectionProvider selection;
+    GridProvider grid;
+    CategoryProvider categories;
+    HistoryProvider history(categories);
+    GridEvents gridEvents;
+    new CategoriesLayerFeed(canvas.layerSystem(), selection, grid, categories, history, gridEvents);
+    new FaunaLayerFeed(canvas.layerSystem(), store);
     auto *feed = new FloraLayerFeed(canvas.layerSystem(), store);
     canvas.resize(1600, 1000);
     canvas.show();
@@ -144,7 +160,37 @@ int main(int argc, char **argv)
         specimen.area = 10;
         outlines.append(specimen);
     }
+    // 1 000 fauna markers.
+    const SpeciesGroup faunaGroup = species.getFaunaGroups().first();
+    const Species faunaKind = species.getSpeciesByGroupId(*faunaGroup.id).first();
+    for (int i = 0; i < 1000; ++i) {
+        Specimen marker;
+        marker.id = QStringLiteral("marker-%1").arg(i);
+        marker.type = SpecimenType::Fauna;
+        marker.speciesName = faunaKind.name;
+        marker.speciesId = *faunaKind.id;
+        marker.group = faunaGroup.name;
+        marker.groupId = *faunaGroup.id;
+        marker.groupColor = faunaGroup.color;
+        marker.coordinates = QList<QPointF>{
+            {double(random.bounded(surface.width())), double(random.bounded(surface.height()))}};
+        marker.roiIndex = i + 1;
+        marker.abundance = 1;
+        outlines.append(marker);
+    }
     store.setSpecimens(outlines);
+    // A 50 × 50 grid over most of the photo, a third of its cells painted.
+    const SelectionArea quadrat{surface.width() * 0.08, surface.height() * 0.06,
+                                surface.width() * 0.84, surface.height() * 0.88};
+    selection.setSelection(quadrat);
+    selection.setIsLocked(true);
+    grid.setGrid({50, 50});
+    const QList<Category> set = simpleCategorySet();
+    categories.setCategories(set);
+    CellCategories painted;
+    for (int number = 1; number <= 2500; number += 3)
+        painted.insert(number, set.at(number % 2 == 0 ? 3 : 0));
+    categories.setCellCategories(painted);
     store.setSelectedGroupId(*group.id);
     store.setSelectedSpeciesId(*kinds.first().id);
     store.setDrawingTool(DrawingTool::Freehand);
@@ -181,6 +227,7 @@ int main(int argc, char **argv)
     showOutlines(true);
     canvas.repaint();
     std::vector<double> hovers;
+    std::vector<double> hoverEvents;
     std::vector<double> photoOnly;
     int wholeFrames = 0;
     const int rendersBefore = feed->outlineCache().fullRenders();
@@ -190,14 +237,18 @@ int main(int argc, char **argv)
         photoOnly.push_back(elapsedMs([&] { canvas.repaint(); }));
         showOutlines(true);
         canvas.repaint();
-        const ShapeCoordinates &shape = *store.specimens().at((round * 37) % 300).shape();
+        const ShapeCoordinates &shape = *outlines.at((round * 37) % 300).shape();
         asked = QRegion();
         askedAll = false;
+        double eventMs = 0;
         hovers.push_back(elapsedMs([&] {
-            sendMouse(QEvent::MouseMove, QPointF(shape.x, shape.y), Qt::NoButton, Qt::NoButton);
+            eventMs = elapsedMs([&] {
+                sendMouse(QEvent::MouseMove, QPointF(shape.x, shape.y), Qt::NoButton, Qt::NoButton);
+            });
             wholeFrames += askedAll || asked.isEmpty();
             paintAsked();
         }));
+        hoverEvents.push_back(eventMs);
     }
     const double hoverMs = median(hovers);
     std::printf("hover frames: %zu, of which whole-canvas frames %d; outlines drawn afresh %d "
@@ -237,11 +288,16 @@ int main(int argc, char **argv)
     const double moveMs = median(lastMoves);
     const double finishMs = median(finishes);
 
-    std::printf("\nsurface %d x %d, %lld outlines\n", surface.width(), surface.height(),
-                qlonglong(store.specimens().size()));
+    std::printf("\nsurface %d x %d, %lld flora outlines, 1 000 fauna markers, a 50 x 50 grid "
+                "with %lld cells painted\n",
+                surface.width(), surface.height(),
+                qlonglong(store.specimenCount(SpecimenType::Flora)),
+                qlonglong(categories.cellCategories().size()));
     std::printf("photo's cached pixels alone (baseline)           %10.3f ms\n\n", photoMs);
     report("(a) hover change frame, 300 outlines", hoverMs, "ms", 3.0);
-    std::printf("    ratio to the cached pixels alone: %.2f (target <= 3)\n", hoverMs / photoMs);
+    std::printf("    ratio to the cached pixels alone: %.2f (target <= 3); of which the pointer "
+                "event %.3f ms\n",
+                hoverMs / photoMs, median(hoverEvents));
     report("(b) frame of a freehand stroke at 5 000 samples", moveMs, "ms", 4.0);
     std::printf("    ratio to the cached pixels alone: %.2f; worst: %.3f ms\n", moveMs / photoMs,
                 *std::max_element(lastMoves.begin(), lastMoves.end()));

@@ -2,6 +2,7 @@
 
 #include "FloraLayerRig.h"
 
+#include "canvas/LayerSystem.h"
 #include "specimens/flora/ClickDetection.h"
 #include "specimens/flora/FloraAreaText.h"
 #include "specimens/flora/FloraOutline.h"
@@ -398,6 +399,57 @@ private slots:
         rig.zoom.setZoomLevel(1.5);
         rig.frame();
         QCOMPARE(cache.fullRenders(), afterAdding + 2);
+    }
+
+    // A hover change asks a frame for the pixels it changes only, and what it asks covers every
+    // pixel the hover puts on or takes off: going onto an outline, to another, and off.
+    void hoverAsksForWhatItChanges_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("zoom 1") << 1.0;
+        QTest::newRow("zoom 0.6") << 0.6;
+        QTest::newRow("zoom 1.3") << 1.3;
+    }
+    void hoverAsksForWhatItChanges()
+    {
+        QFETCH(double, zoom);
+        FloraLayerRig rig;
+        rig.readyToDraw(DrawingTool::Rectangle);
+        rig.drag({100, 100}, {{300, 300}});
+        rig.drag({400, 100}, {{600, 250}});
+        rig.zoom.setZoomLevel(zoom);
+        rig.move({350, 420}, false);
+        QImage before = rig.frame();
+
+        QRegion asked;
+        bool askedAll = false;
+        LayerSystem &layers = rig.canvas->layerSystem();
+        QObject::connect(&layers, &LayerSystem::redrawAreaRequested, &rig.context,
+                         [&asked](const QRegion &area) { asked += area; });
+        QObject::connect(&layers, &LayerSystem::redrawRequested, &rig.context,
+                         [&askedAll] { askedAll = true; });
+        for (const QPointF &to : {QPointF(200, 200), QPointF(500, 175), QPointF(350, 420)}) {
+            asked = QRegion();
+            askedAll = false;
+            rig.move(to, false);
+            QVERIFY(!askedAll);
+            QVERIFY(!asked.isEmpty());
+            const QImage after = rig.frame();
+            int outside = 0;
+            int changed = 0;
+            for (int y = 0; y < after.height(); ++y)
+                for (int x = 0; x < after.width(); ++x)
+                    if (after.pixel(x, y) != before.pixel(x, y)) {
+                        ++changed;
+                        outside += !asked.contains(QPoint(x, y));
+                    }
+            QVERIFY(changed > 50);
+            QVERIFY2(outside == 0,
+                     qPrintable(QStringLiteral("%1 of %2 changed pixels not asked for")
+                                    .arg(outside)
+                                    .arg(changed)));
+            before = after;
+        }
     }
 
     void fillReadsTheOpacityLast()

@@ -15,8 +15,10 @@
 #include <QLineF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace duvuved {
 
@@ -226,16 +228,40 @@ bool FloraLayer::onMouseMove(const LayerMouseEvent &event, const RenderContext &
         context.canvas->setSurfaceCursor(
             FloraMouseHandler::getCursor(hit.has_value(), canAddSpecimens()));
     const QString hovered = hit ? hit->id : QString();
-    const bool hoverChanged = hovered != m_hoveredId;
-    m_hoveredId = hovered;
+    const QString previous = std::exchange(m_hoveredId, hovered);
+    const bool hoverChanged = hovered != previous;
     if (m_gesture->isDrawing) {
         followPointer(point);
         m_callbacks.requestRedraw();
         return true;
     }
     if (hoverChanged)
-        m_callbacks.requestRedraw();
+        requestHoverRedraw(previous, hovered, context.zoomLevel);
     return hoverChanged;
+}
+
+void FloraLayer::requestHoverRedraw(const QString &from, const QString &to, double zoom)
+{
+    QRegion area;
+    for (const QString &id : {from, to}) {
+        if (id.isEmpty())
+            continue;
+        const auto outline = std::find_if(m_outlines.cbegin(), m_outlines.cend(),
+                                          [&id](const FloraOutline &o) { return o.id == id; });
+        const QRect shown =
+            outline == m_outlines.cend()
+                ? QRect()
+                : m_outlineCache->widgetArea(FloraPainter::hoverArea(*outline, zoom));
+        if (shown.isEmpty()) {
+            m_callbacks.requestRedraw();
+            return;
+        }
+        area += shown;
+    }
+    if (area.isEmpty() || !m_callbacks.requestRedrawArea)
+        m_callbacks.requestRedraw();
+    else
+        m_callbacks.requestRedrawArea(area);
 }
 
 void FloraLayer::followPointer(QPointF point)

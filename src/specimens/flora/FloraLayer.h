@@ -13,6 +13,7 @@
 
 #include <QList>
 #include <QPointF>
+#include <QRegion>
 #include <QString>
 
 #include <functional>
@@ -47,6 +48,8 @@ public:
         std::function<void()> beginBatchUpdate;
         std::function<void()> endBatchUpdate;
         std::function<void()> requestRedraw;
+        // Asks a frame for these widget pixels only; without it, a whole frame is asked.
+        std::function<void(const QRegion &)> requestRedrawArea = {};
     };
 
     static constexpr int kMaxPolygonVertices = 50;
@@ -88,6 +91,8 @@ public:
 private:
     bool hasFloraSpecimens() const;
     void followPointer(QPointF point);
+    // Asks a frame for what the hover of `from` and of `to` covers.
+    void requestHoverRedraw(const QString &from, const QString &to, double zoom);
 
     State m_state;
     QList<FloraOutline> m_outlines;

@@ -30,15 +30,16 @@ FloraLayerFeed::FloraLayerFeed(LayerSystem &layers, SpecimenProvider &specimens)
 {
     // The creator and its callbacks hold the store, the layer system and the gesture only: they
     // stay valid for as long as the layer system that calls them.
-    m_layers.factory().setCreator(LayerName::Flora, [&specimens, &layers, gesture = m_gesture,
-                                                     cache = m_outlineCache] {
-        FloraLayer::Callbacks callbacks{
-            [&specimens](const Specimen &specimen) { specimens.addSpecimen(specimen); },
-            [&specimens] { specimens.beginBatchUpdate(); },
-            [&specimens] { specimens.endBatchUpdate(); }, [&layers] { layers.requestRedraw(); }};
-        return std::make_unique<FloraLayer>(floraState(specimens), std::move(callbacks), gesture,
-                                            cache);
-    });
+    m_layers.factory().setCreator(
+        LayerName::Flora, [&specimens, &layers, gesture = m_gesture, cache = m_outlineCache] {
+            FloraLayer::Callbacks callbacks{
+                [&specimens](const Specimen &specimen) { specimens.addSpecimen(specimen); },
+                [&specimens] { specimens.beginBatchUpdate(); },
+                [&specimens] { specimens.endBatchUpdate(); }, [&layers] { layers.requestRedraw(); },
+                [&layers](const QRegion &area) { layers.requestRedrawArea(area); }};
+            return std::make_unique<FloraLayer>(floraState(specimens), std::move(callbacks),
+                                                gesture, cache);
+        });
     connect(&m_specimens, &SpecimenProvider::specimensChanged, this, &FloraLayerFeed::push);
     connect(&m_specimens, &SpecimenProvider::currentSpecimenChanged, this, &FloraLayerFeed::push);
     connect(&m_specimens, &SpecimenProvider::drawingToolChanged, this, &FloraLayerFeed::push);

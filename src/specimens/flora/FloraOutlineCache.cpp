@@ -41,6 +41,18 @@ bool FloraOutlineCache::paint(const RenderContext &context, const QList<Specimen
     return true;
 }
 
+QRect FloraOutlineCache::widgetArea(const QRectF &canvasArea) const
+{
+    if (!m_cache.view() || canvasArea.isEmpty())
+        return {};
+    // A pixel more on each side for antialiasing and rounding.
+    return m_cache.view()
+        ->canvasToWidget()
+        .mapRect(canvasArea)
+        .toAlignedRect()
+        .adjusted(-1, -1, 1, 1);
+}
+
 bool FloraOutlineCache::prepare(const ViewCache::View &view)
 {
     constexpr QImage::Format kFormat = QImage::Format_ARGB32_Premultiplied;

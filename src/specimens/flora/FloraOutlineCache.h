@@ -5,6 +5,8 @@
 #include "specimens/Specimen.h"
 
 #include <QList>
+#include <QRect>
+#include <QRectF>
 
 namespace duvuved {
 
@@ -20,6 +22,8 @@ public:
     // false outside painting. The painter's transform must be the surface→widget one.
     bool paint(const RenderContext &context, const QList<Specimen> &specimens,
                const QList<FloraOutline> &outlines);
+    // The widget pixels that `canvasArea` covers on the last frame shown; empty before any.
+    QRect widgetArea(const QRectF &canvasArea) const;
     // How many times the outlines were drawn afresh.
     int fullRenders() const { return m_fullRenders; }
 

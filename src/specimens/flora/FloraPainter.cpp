@@ -2,10 +2,13 @@
 
 #include "FloraGesture.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace duvuved {
 
@@ -17,6 +20,8 @@ const QColor kDrawingFill(0, 255, 0, 51);
 const QColor kCrossing(0xff, 0x00, 0x00);
 // The radius of the ring around a crossing, in surface pixels.
 constexpr double kCrossingRing = 12.0;
+// The width of the white halo around a hover label, in surface pixels.
+constexpr double kHalo = 1.5;
 
 // A pen whose dashes and gaps are `dash` canvas units long (Qt counts them in pen widths).
 QPen dashedPen(const QColor &color, double width, double dash)
@@ -77,15 +82,48 @@ void FloraPainter::paintHovered(QPainter &painter, const FloraOutline &outline, 
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(outline.path);
     paintNumber(painter, outline, zoom);
-    const double labelSize = std::max(10.0, std::min(14.0, 12.0 / zoom));
-    const QPointF at = outline.centre + QPointF(15.0 / zoom, -10.0 / zoom);
     const QString &label = outline.label;
-    drawScreenText(painter, at, zoom, arial(labelSize * zoom), [&label](QPainter &p) {
-        QPainterPath text;
-        text.addText(QPointF(0, 0), p.font(), label);
-        p.strokePath(text, QPen(Qt::white, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.fillPath(text, Qt::black);
-    });
+    drawScreenText(
+        painter, labelAnchor(outline, zoom), zoom, labelFont(zoom), [&label](QPainter &p) {
+            // A white halo around black text: the text drawn white around its
+            // place, then black on it. Stroking the glyph outlines instead costs
+            // milliseconds a label.
+            p.setPen(Qt::white);
+            for (int step = 0; step < 8; ++step) {
+                const double angle = step * std::numbers::pi / 4;
+                p.drawText(QPointF(kHalo * std::cos(angle), kHalo * std::sin(angle)), label);
+            }
+            p.setPen(Qt::black);
+            p.drawText(QPointF(0, 0), label);
+        });
+}
+
+QRectF FloraPainter::hoverArea(const FloraOutline &outline, double zoom)
+{
+    // The outline with its pen, the number disc, and the label with its halo; in surface
+    // pixels the label is the font's box from its baseline at the anchor.
+    const double pen = 2.0 / zoom;
+    QRectF area = outline.path.boundingRect().adjusted(-pen, -pen, pen, pen);
+    const double disc = 7.0 / zoom;
+    area |= QRectF(outline.centre - QPointF(disc, disc), QSizeF(2 * disc, 2 * disc));
+    const QFontMetricsF metrics(labelFont(zoom));
+    const double margin = kHalo + 2;
+    const QRectF label(-margin, -metrics.ascent() - margin,
+                       metrics.horizontalAdvance(outline.label) + 2 * margin,
+                       metrics.height() + 2 * margin);
+    area |= QRectF(labelAnchor(outline, zoom) + label.topLeft() / zoom, label.size() / zoom);
+    return area;
+}
+
+QPointF FloraPainter::labelAnchor(const FloraOutline &outline, double zoom)
+{
+    return outline.centre + QPointF(15.0 / zoom, -10.0 / zoom);
+}
+
+QFont FloraPainter::labelFont(double zoom)
+{
+    const double labelSize = std::max(10.0, std::min(14.0, 12.0 / zoom));
+    return arial(labelSize * zoom);
 }
 
 void FloraPainter::paintNumber(QPainter &painter, const FloraOutline &outline, double zoom)

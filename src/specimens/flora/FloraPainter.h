@@ -5,8 +5,10 @@
 
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
+class QFont;
 class QPainter;
 
 namespace duvuved {
@@ -23,6 +25,8 @@ public:
     static void paintOutlines(QPainter &painter, const QList<FloraOutline> &outlines, double zoom);
     // The hovered outline drawn over the others: its white border, its number and its label.
     static void paintHovered(QPainter &painter, const FloraOutline &outline, double zoom);
+    // What paintHovered covers, in canvas units.
+    static QRectF hoverArea(const FloraOutline &outline, double zoom);
     static void paintDrawing(QPainter &painter, const FloraGesture &gesture, DrawingTool tool,
                              double zoom);
 
@@ -30,6 +34,9 @@ private:
     static void paintStroke(QPainter &painter, const FloraGesture &gesture, double zoom);
     static void paintPolygon(QPainter &painter, const FloraGesture &gesture, double zoom);
     static void paintNumber(QPainter &painter, const FloraOutline &outline, double zoom);
+    // The hover label's baseline start, in canvas units, and its font in surface pixels.
+    static QPointF labelAnchor(const FloraOutline &outline, double zoom);
+    static QFont labelFont(double zoom);
     // The dashed red ring around the point where an outline crosses itself.
     static void paintCrossing(QPainter &painter, QPointF crossing, double zoom);
 };
