@@ -8,6 +8,7 @@
 #include "species/SpeciesProvider.h"
 #include "specimens/SpecimenProvider.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -43,8 +44,10 @@ NumberKeys::NumberKeys(WorkflowProvider &workflow, CategoryProvider &categories,
     : QObject(window), m_workflow(workflow), m_categories(categories), m_species(species),
       m_specimens(specimens), m_window(window)
 {
+    // Watched at the application, so a focused widget that takes digits for itself (a drop-down
+    // list searching its entries) does not keep them from the window.
     if (m_window)
-        m_window->installEventFilter(this);
+        QCoreApplication::instance()->installEventFilter(this);
 }
 
 std::optional<int> NumberKeys::positionOf(const QKeyEvent &event)
@@ -108,9 +111,12 @@ bool NumberKeys::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress)
         return QObject::eventFilter(watched, event);
+    const auto *target = qobject_cast<QWidget *>(watched);
+    if (!target || !m_window || target->window() != m_window->window())
+        return QObject::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
     const std::optional<int> position = positionOf(*key);
-    if (!position || textFieldHasFocus(m_window))
+    if (!position || isTextField(target) || textFieldHasFocus(target->window()))
         return QObject::eventFilter(watched, event);
     const bool group =
         key->modifiers() & Qt::ShiftModifier && !(key->modifiers() & Qt::KeypadModifier);

@@ -299,6 +299,41 @@ private slots:
         QTest::mouseClick(dialog->exportButton(), Qt::LeftButton);
         QCOMPARE(fileLines(again), fileLines(floraPath));
     }
+
+    // The length typed, the calibration completed: the number keys choose the group and the
+    // species at once, without a click on the canvas first.
+    void numberKeysRightAfterCalibrating()
+    {
+        QTemporaryDir dir;
+        const QString photo = dir.filePath(QStringLiteral("P9_flore.png"));
+        QVERIFY(patternPhoto(1200, 800).save(photo));
+        E2eSession session;
+        QVERIFY(session.loadPhoto(photo));
+        FloraHand hand{session};
+        SpecimenProvider &store = session.state().specimens();
+        QTest::mouseClick(session.main().toolbar()->modeGroup()->button(AnalysisMode::Flora),
+                          Qt::LeftButton);
+        auto *scale = session.find<ScaleCalibrationSection>();
+        QLineEdit *length = scale->lengthField()->lineEdit();
+        QTest::mouseClick(length, Qt::LeftButton);
+        length->selectAll();
+        QTest::keyClicks(length, QStringLiteral("25"));
+        QTest::mouseClick(scale->startButton(), Qt::LeftButton);
+        hand.drag({{100, 700}, {350, 700}, {600, 700}});
+        QTest::mouseClick(scale->stopButton(), Qt::LeftButton);
+        QTest::mouseClick(scale->completeButton(), Qt::LeftButton);
+        QVERIFY(store.scaleCalibration().isCalibrated);
+
+        QWidget *focus =
+            QApplication::focusWidget() ? QApplication::focusWidget() : &session.window();
+        QTest::keyClick(focus, Qt::Key_1, Qt::ShiftModifier);
+        const SpeciesGroup group = session.state().species().getFloraGroups().first();
+        QCOMPARE(store.selectedGroupId().value_or(QString()), *group.id);
+        focus = QApplication::focusWidget() ? QApplication::focusWidget() : &session.window();
+        QTest::keyClick(focus, Qt::Key_1);
+        const Species species = session.state().species().getSpeciesByGroupId(*group.id).first();
+        QCOMPARE(store.selectedSpeciesId().value_or(QString()), *species.id);
+    }
 };
 
 DUVUVED_TEST(FloraSessionTest)

@@ -11,18 +11,20 @@ namespace duvuved {
 
 bool textFieldHasFocus(const QWidget *window)
 {
-    if (!window)
+    return window && isTextField(window->focusWidget());
+}
+
+bool isTextField(const QWidget *widget)
+{
+    if (!widget)
         return false;
-    const QWidget *focus = window->focusWidget();
-    if (!focus)
-        return false;
-    if (qobject_cast<const QLineEdit *>(focus) || qobject_cast<const QAbstractSpinBox *>(focus))
+    if (qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget))
         return true;
-    if (const auto *text = qobject_cast<const QTextEdit *>(focus))
+    if (const auto *text = qobject_cast<const QTextEdit *>(widget))
         return !text->isReadOnly();
-    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(focus))
+    if (const auto *plain = qobject_cast<const QPlainTextEdit *>(widget))
         return !plain->isReadOnly();
-    if (const auto *combo = qobject_cast<const QComboBox *>(focus))
+    if (const auto *combo = qobject_cast<const QComboBox *>(widget))
         return combo->isEditable();
     return false;
 }
