@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
 
@@ -257,6 +259,25 @@ private slots:
         f.species().setFilter(kMollusks);
         QVERIFY(f.species().row(id));
         QCOMPARE(f.toasts.message(), QStringLiteral("Species updated successfully"));
+    }
+
+    // A tab opens at its top, whatever the other tab was scrolled to: its add button and filter
+    // are in view.
+    void tabsOpenAtTheirTop()
+    {
+        ManagerFixture f;
+        QScrollBar *bar = f.manager->content()->verticalScrollBar();
+        f.manager->setCurrentTab(1);
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        QTest::mouseClick(f.manager->tabBar(), Qt::LeftButton, {},
+                          f.manager->tabBar()->tabRect(0).center());
+        QCOMPARE(f.manager->currentTab(), 0);
+        QCOMPARE(bar->value(), 0);
+        bar->setValue(bar->maximum());
+        QTest::mouseClick(f.manager->tabBar(), Qt::LeftButton, {},
+                          f.manager->tabBar()->tabRect(1).center());
+        QCOMPARE(bar->value(), 0);
     }
 
     void noGroupsMessages()

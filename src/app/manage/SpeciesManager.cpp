@@ -66,6 +66,8 @@ SpeciesManager::SpeciesManager(const Messages &messages, SpeciesProvider &specie
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int tab) {
         resetForms();
         m_stack->setCurrentIndex(tab);
+        // Each tab opens at its top, with its add button and filter in view.
+        m_scroll->verticalScrollBar()->setValue(0);
     });
     connect(m_groups, &GroupEditor::resetAllRequested, this, &SpeciesManager::resetForms);
     connect(m_species, &SpeciesEditor::resetAllRequested, this, &SpeciesManager::resetForms);
