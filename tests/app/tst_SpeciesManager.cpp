@@ -274,6 +274,9 @@ private slots:
                           f.manager->tabBar()->tabRect(0).center());
         QCOMPARE(f.manager->currentTab(), 0);
         QCOMPARE(bar->value(), 0);
+        // The groups tab scrolls over its own height only, not the species list's.
+        QTRY_VERIFY(f.manager->content()->widget()->height() <
+                    f.manager->speciesEditor()->sizeHint().height());
         bar->setValue(bar->maximum());
         QTest::mouseClick(f.manager->tabBar(), Qt::LeftButton, {},
                           f.manager->tabBar()->tabRect(1).center());

@@ -58,6 +58,7 @@ SpeciesManager::SpeciesManager(const Messages &messages, SpeciesProvider &specie
     m_stack->addWidget(m_species);
     m_scroll->setWidget(m_stack);
     column->addWidget(m_scroll, 1);
+    showPage(0);
 
     column->addWidget(divider(this));
     m_file = new CatalogFileSection(messages, species, toasts, files, mode, this);
@@ -65,7 +66,7 @@ SpeciesManager::SpeciesManager(const Messages &messages, SpeciesProvider &specie
 
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int tab) {
         resetForms();
-        m_stack->setCurrentIndex(tab);
+        showPage(tab);
         // Each tab opens at its top, with its add button and filter in view.
         m_scroll->verticalScrollBar()->setValue(0);
     });
@@ -89,6 +90,17 @@ void SpeciesManager::setCurrentTab(int tab)
 void SpeciesManager::setColorPicker(const ColorPicker &picker)
 {
     m_groups->setColorPicker(picker);
+}
+
+void SpeciesManager::showPage(int tab)
+{
+    // The content scrolls over the page shown only: the hidden page's height is ignored, so a
+    // short list of groups does not scroll on into the blank height of the species list.
+    for (int page = 0; page < m_stack->count(); ++page)
+        m_stack->widget(page)->setSizePolicy(
+            QSizePolicy::Preferred, page == tab ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    m_stack->setCurrentIndex(tab);
+    m_stack->updateGeometry();
 }
 
 void SpeciesManager::resetForms()

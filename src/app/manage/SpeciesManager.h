@@ -46,6 +46,7 @@ protected:
 
 private:
     void resetForms();
+    void showPage(int tab);
     void scrollToTop(QWidget *form);
     void retranslate();
 
