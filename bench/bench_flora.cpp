@@ -5,6 +5,7 @@
 // two measured by turns so a busy moment of the shared machine weighs on both alike. The grid
 // and fauna markers of a full session are not drawn here: this measures the flora layer alone.
 #include "BenchCommon.h"
+#include "BenchGrid.h"
 
 #include "app/sections/FloraSpecimenList.h"
 #include "base/LanguageProvider.h"
@@ -180,17 +181,7 @@ int main(int argc, char **argv)
     }
     store.setSpecimens(outlines);
     // A 50 × 50 grid over most of the photo, a third of its cells painted.
-    const SelectionArea quadrat{surface.width() * 0.08, surface.height() * 0.06,
-                                surface.width() * 0.84, surface.height() * 0.88};
-    selection.setSelection(quadrat);
-    selection.setIsLocked(true);
-    grid.setGrid({50, 50});
-    const QList<Category> set = simpleCategorySet();
-    categories.setCategories(set);
-    CellCategories painted;
-    for (int number = 1; number <= 2500; number += 3)
-        painted.insert(number, set.at(number % 2 == 0 ? 3 : 0));
-    categories.setCellCategories(painted);
+    bench::paintThirdOfAGrid(surface, selection, grid, categories);
     store.setSelectedGroupId(*group.id);
     store.setSelectedSpeciesId(*kinds.first().id);
     store.setDrawingTool(DrawingTool::Freehand);

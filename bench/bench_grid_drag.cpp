@@ -4,6 +4,7 @@
 // of the process (all its threads: Qt may spread a large fill over several): on a shared
 // machine the wall clock also counts the time spent waiting for a processor.
 #include "BenchCommon.h"
+#include "BenchGrid.h"
 
 #include "base/Messages.h"
 #include "canvas/AnalysisCanvas.h"
@@ -126,18 +127,8 @@ int main(int argc, char **argv)
     const QSize surface = canvas.pixelSize();
 
     // A quadrat over most of the photo, a 50 × 50 grid, a third of the cells painted.
-    const SelectionArea area{surface.width() * 0.08, surface.height() * 0.06,
-                             surface.width() * 0.84, surface.height() * 0.88};
-    selection.setSelection(area);
-    selection.setIsLocked(true);
-    grid.setGrid({50, 50});
-    const QList<Category> set = simpleCategorySet();
-    categories.setCategories(set);
-    CellCategories painted;
-    for (int number = 1; number <= 2500; number += 3)
-        painted.insert(number, set.at(number % 2 == 0 ? 3 : 0));
-    categories.setCellCategories(painted);
-    categories.setCategory(set.at(2));
+    const SelectionArea area = bench::paintThirdOfAGrid(surface, selection, grid, categories);
+    categories.setCategory(simpleCategorySet().at(2));
 
     const auto cellCentre = [&](double col, double row) {
         const QPointF canvasPoint(area.x + (col + 0.5) * area.width / 50,

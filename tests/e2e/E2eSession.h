@@ -13,6 +13,7 @@
 #include "base/WorkflowTypes.h"
 #include "base/io/FileDialogsScripted.h"
 #include "base/widgets/ActionButton.h"
+#include "base/widgets/SelectField.h"
 #include "base/widgets/TextField.h"
 #include "canvas/AnalysisCanvas.h"
 #include "canvas/ImageProvider.h"
@@ -21,7 +22,9 @@
 #include "categories/SelectionProvider.h"
 #include "host/HostWindow.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QMouseEvent>
 #include <QSettings>
@@ -168,6 +171,28 @@ inline QImage patternPhoto(int width, int height)
         for (int x = 0; x < width; ++x)
             image.setPixel(x, y, qRgb((x * 255) / width, (y * 255) / height, 120));
     return image;
+}
+
+// Opens a drop-down with the mouse and clicks the entry showing `text` in its list.
+inline bool chooseFromDropDown(SelectField *field, const QString &text)
+{
+    QComboBox *combo = field->comboBox();
+    const int index = combo->findText(text);
+    if (index < 0)
+        return false;
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QAbstractItemView *list = combo->view();
+    if (!QTest::qWaitFor([list] { return list->isVisible(); }, 3000))
+        return false;
+    // The list ignores a release that comes too soon after it opened, as from the press that
+    // opened it; the pointer moving over an entry makes it the current one.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const QModelIndex item = combo->model()->index(index, combo->modelColumn());
+    list->scrollTo(item);
+    const QPoint at = list->visualRect(item).center();
+    QTest::mouseMove(list->viewport(), at);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    return QTest::qWaitFor([combo, index] { return combo->currentIndex() == index; }, 3000);
 }
 
 } // namespace duvuved::test

@@ -40,28 +40,6 @@ QStringList fileLines(const QString &path)
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
 }
 
-// Opens a drop-down with the mouse and clicks the entry showing `text` in its list.
-bool chooseFromDropDown(SelectField *field, const QString &text)
-{
-    QComboBox *combo = field->comboBox();
-    const int index = combo->findText(text);
-    if (index < 0)
-        return false;
-    QTest::mouseClick(combo, Qt::LeftButton);
-    QAbstractItemView *list = combo->view();
-    if (!QTest::qWaitFor([list] { return list->isVisible(); }, 3000))
-        return false;
-    // The list ignores a release that comes too soon after it opened, as from the press that
-    // opened it; the pointer moving over an entry makes it the current one.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    const QModelIndex item = combo->model()->index(index, combo->modelColumn());
-    list->scrollTo(item);
-    const QPoint at = list->visualRect(item).center();
-    QTest::mouseMove(list->viewport(), at);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    return QTest::qWaitFor([combo, index] { return combo->currentIndex() == index; }, 3000);
-}
-
 struct Tally
 {
     QStringList entries; // "name: count chip: chip labels"

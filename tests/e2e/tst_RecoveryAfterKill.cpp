@@ -48,25 +48,6 @@ namespace {
 const char *kChildFolder = "DUVUVED_RECOVERY_CHILD_FOLDER";
 const char *kChildPhoto = "DUVUVED_RECOVERY_CHILD_PHOTO";
 
-bool chooseFromDropDown(SelectField *field, const QString &text)
-{
-    QComboBox *combo = field->comboBox();
-    const int index = combo->findText(text);
-    if (index < 0)
-        return false;
-    QTest::mouseClick(combo, Qt::LeftButton);
-    QAbstractItemView *list = combo->view();
-    if (!QTest::qWaitFor([list] { return list->isVisible(); }, 3000))
-        return false;
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    const QModelIndex item = combo->model()->index(index, combo->modelColumn());
-    list->scrollTo(item);
-    const QPoint at = list->visualRect(item).center();
-    QTest::mouseMove(list->viewport(), at);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    return QTest::qWaitFor([combo, index] { return combo->currentIndex() == index; }, 3000);
-}
-
 double rounded(double value)
 {
     return std::round(value * 100) / 100;
