@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace duvuved::bench {
@@ -51,6 +53,41 @@ inline double residentMb()
 
 // Writes a 6000 × 4000 JPEG (or one of `size`) into `dir` and returns its path: something
 // photo-like for the JPEG coder, with smooth light, mottled patches and fine grain.
+// `jpeg` with an Exif block after its start marker holding `thumbnail` as a small JPEG: a
+// directory for the photo with no entries, then the thumbnail's with its offset and length.
+inline QByteArray withExifThumbnail(const QByteArray &jpeg, const QImage &thumbnail)
+{
+    QByteArray small;
+    QBuffer buffer(&small);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "jpeg").write(thumbnail);
+    const auto put = [](QByteArray &bytes, quint32 value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes.append(char((value >> (8 * i)) & 0xff));
+    };
+    QByteArray tiff("II");
+    put(tiff, 42, 2);
+    put(tiff, 8, 4);
+    put(tiff, 0, 2);  // the photo's directory: no entries
+    put(tiff, 14, 4); // the thumbnail's directory follows
+    put(tiff, 2, 2);
+    for (const auto &[tag, value] :
+         {std::pair<quint32, quint32>{0x0201, 14 + 2 + 24 + 4}, {0x0202, quint32(small.size())}}) {
+        put(tiff, tag, 2);
+        put(tiff, 4, 2); // a long
+        put(tiff, 1, 4);
+        put(tiff, value, 4);
+    }
+    put(tiff, 0, 4);
+    tiff += small;
+    const int length = 2 + 6 + int(tiff.size());
+    QByteArray segment("\xff\xe1", 2);
+    segment += char((length >> 8) & 0xff);
+    segment += char(length & 0xff);
+    segment += QByteArray("Exif\0\0", 6) + tiff;
+    return jpeg.left(2) + segment + jpeg.mid(2);
+}
+
 inline QString writeBenchPhoto(const QString &dir, QSize size = QSize(6000, 4000))
 {
     QImage photo(size, QImage::Format_RGB32);
@@ -65,11 +102,19 @@ inline QString writeBenchPhoto(const QString &dir, QSize size = QSize(6000, 4000
                            std::clamp(100 + patch / 3 + grain, 0, 255));
         }
     }
-    const QString path =
-        dir + QStringLiteral("/station-%1x%2.jpg").arg(size.width()).arg(size.height());
-    QImageWriter writer(path, "jpeg");
+    // As a camera writes it: an Exif block with a 160-pixel thumbnail of the photo.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
     writer.setQuality(90);
     if (!writer.write(photo))
+        qFatal("cannot write the benchmark photo");
+    bytes = withExifThumbnail(bytes, photo.scaledToWidth(160, Qt::SmoothTransformation));
+    const QString path =
+        dir + QStringLiteral("/station-%1x%2.jpg").arg(size.width()).arg(size.height());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write the benchmark photo");
     return path;
 }

@@ -104,18 +104,22 @@ void ImageProvider::decodeInBackground(const QString &path, quint64 load)
     // destructor waits). A result of a load that was since replaced is dropped.
     m_decoder.start([this, path, load] {
         PhotoDecoder decoder(path, kAllocationLimitMb);
+        const auto show = [this, path, load, natural = decoder.naturalSize()](QImage preview) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, path, load, natural, preview = std::move(preview)]() mutable {
+                    showPreview(path, load, natural, std::move(preview));
+                },
+                Qt::QueuedConnection);
+        };
+        // The camera's thumbnail first, in a moment; then the photo reduced, sharper.
+        QImage thumbnail = decoder.decodeThumbnail();
+        const QSize thumbnailSize = thumbnail.size();
+        if (!thumbnail.isNull())
+            show(std::move(thumbnail));
         QImage preview = decoder.decodeReduced(kPreviewDivisor);
-        if (preview.isNull())
-            return;
-        QMetaObject::invokeMethod(
-            this,
-            [this, path, load, natural = decoder.naturalSize(),
-             preview = std::move(preview)]() mutable {
-                // Too late when the full photo came first.
-                if (load == m_load && m_fullOf != load && commit(path, std::move(preview), natural))
-                    m_previewOf = load;
-            },
-            Qt::QueuedConnection);
+        if (!preview.isNull() && preview.width() > thumbnailSize.width())
+            show(std::move(preview));
     });
     m_decoder.start([this, path, load] {
         PhotoDecoder decoder(path, kAllocationLimitMb);
@@ -137,12 +141,31 @@ void ImageProvider::decodeInBackground(const QString &path, quint64 load)
                     commit(path, std::move(full), size);
                     return;
                 }
-                m_pyramid = std::make_shared<const ImagePyramid>(std::move(full));
-                prepareLevels();
-                Q_EMIT imagePixelsChanged();
+                replacePixels(std::move(full));
             },
             Qt::QueuedConnection);
     });
+}
+
+void ImageProvider::showPreview(const QString &path, quint64 load, QSize natural, QImage pixels)
+{
+    // Too late when the full photo came first, or another load began.
+    if (load != m_load || m_fullOf == load)
+        return;
+    // A sharper preview after the thumbnail: the photo stays as it is, its pixels improve.
+    if (m_previewOf == load) {
+        replacePixels(std::move(pixels));
+        return;
+    }
+    if (commit(path, std::move(pixels), natural))
+        m_previewOf = load;
+}
+
+void ImageProvider::replacePixels(QImage pixels)
+{
+    m_pyramid = std::make_shared<const ImagePyramid>(std::move(pixels));
+    prepareLevels();
+    Q_EMIT imagePixelsChanged();
 }
 
 void ImageProvider::setLoading(int change)

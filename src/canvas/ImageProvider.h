@@ -43,10 +43,11 @@ public:
     // tells the user's side. Returns whether the image was loaded.
     bool handleImageLoad(const QString &path);
     // The same without holding up the window: a large photo is decoded on a worker thread.
-    // A preview decoded at an eighth of its size comes first and is loaded as the photo (the
-    // surface, the fit and everything known of the photo are the full photo's, from its
-    // header); the full pixels replace it when they are decoded (imagePixelsChanged). A photo
-    // asked for later replaces one still decoding.
+    // A preview comes first and is loaded as the photo (the surface, the fit and everything
+    // known of the photo are the full photo's, from its header): the camera's thumbnail when
+    // the file has one, then the photo decoded at an eighth of its size. The full pixels
+    // replace it when they are decoded (imagePixelsChanged). A photo asked for later replaces
+    // one still decoding.
     void loadImage(const QString &path);
     // Whether a photo is being decoded on the worker.
     bool isLoading() const { return m_loading > 0; }
@@ -78,6 +79,11 @@ Q_SIGNALS:
 
 private:
     // Loads `pixels` (the photo, or its preview) as the photo of `path`, of `natural` size.
+    // Shows a reduced version of the photo of load `load` while it decodes: the first one
+    // as the photo, a later sharper one in its place.
+    void showPreview(const QString &path, quint64 load, QSize natural, QImage pixels);
+    // The photo's pixels replaced by sharper ones of the same photo.
+    void replacePixels(QImage pixels);
     bool commit(const QString &path, QImage pixels, QSize natural);
     void fail(const QString &path, const QString &reason);
     void decodeInBackground(const QString &path, quint64 load);

@@ -1,11 +1,37 @@
 #include "PhotoDecoder.h"
 
+#include "ExifThumbnail.h"
 #include "JpegStructure.h"
 
-#include <QImageIOHandler>
 #include <QImageReader>
+#include <QTransform>
+
+#include <cmath>
 
 namespace duvuved {
+
+namespace {
+
+// A thumbnail wider or taller than this is not one.
+constexpr int kLargestThumbnail = 640;
+// How far a thumbnail's shape may be from the photo's: cameras that add black bands to fit a
+// fixed thumbnail size give it another shape.
+constexpr double kShapeTolerance = 0.03;
+
+// `image` turned as the decoder turns the photo: mirrored or flipped first, then turned a
+// quarter clockwise.
+QImage upright(QImage image, QImageIOHandler::Transformations transformation)
+{
+    const bool mirror = transformation & QImageIOHandler::TransformationMirror;
+    const bool flip = transformation & QImageIOHandler::TransformationFlip;
+    if (mirror || flip)
+        image = std::move(image).mirrored(mirror, flip);
+    if (transformation & QImageIOHandler::TransformationRotate90)
+        image = image.transformed(QTransform().rotate(90));
+    return image;
+}
+
+} // namespace
 
 PhotoDecoder::PhotoDecoder(const QString &path, int allocationLimitMb) : m_file(path)
 {
@@ -52,7 +78,8 @@ PhotoDecoder::PhotoDecoder(const QString &path, int allocationLimitMb) : m_file(
                           .arg(m_stored.height());
             return;
         }
-        m_natural = reader.transformation() & QImageIOHandler::TransformationRotate90
+        m_transformation = reader.transformation();
+        m_natural = m_transformation & QImageIOHandler::TransformationRotate90
                         ? m_stored.transposed()
                         : m_stored;
     }
@@ -77,6 +104,31 @@ QImage PhotoDecoder::read(QSize scaledSize)
 QImage PhotoDecoder::decode()
 {
     return read(QSize());
+}
+
+QImage PhotoDecoder::decodeThumbnail()
+{
+    if (!isReadable() || m_natural.isEmpty())
+        return {};
+    QByteArray bytes = exifThumbnail(m_bytes).toByteArray();
+    if (bytes.isEmpty())
+        return {};
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "jpeg");
+    reader.setAutoTransform(false);
+    const QSize size = reader.size();
+    if (size.isEmpty() || size.width() > kLargestThumbnail || size.height() > kLargestThumbnail)
+        return {};
+    QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    image = upright(std::move(image), m_transformation);
+    const double photoShape = double(m_natural.width()) / m_natural.height();
+    const double shape = double(image.width()) / image.height();
+    if (std::abs(shape / photoShape - 1) > kShapeTolerance)
+        return {};
+    return image;
 }
 
 QImage PhotoDecoder::decodeReduced(int divisor)

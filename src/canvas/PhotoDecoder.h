@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
+#include <QImageIOHandler>
 #include <QSize>
 #include <QString>
 
@@ -34,6 +35,10 @@ public:
     // The photo upright at about 1 / `divisor` of its size on each side, which a JPEG decodes
     // several times faster than whole; null when it cannot be had.
     QImage decodeReduced(int divisor);
+    // The thumbnail a camera stores in the photo's Exif block, upright as the photo, when it
+    // has the photo's shape; null otherwise. It decodes in a moment, long before even a
+    // reduced photo, so the photo shows at once while the sharper pixels are decoded.
+    QImage decodeThumbnail();
 
 private:
     QImage read(QSize scaledSize);
@@ -42,6 +47,7 @@ private:
     QByteArray m_bytes;
     QSize m_stored; // as stored, before turning upright
     QSize m_natural;
+    QImageIOHandler::Transformations m_transformation = QImageIOHandler::TransformationNone;
     QString m_error;
 };
 
