@@ -37,7 +37,8 @@ FloraLayer::FloraLayer(State state, Callbacks callbacks, std::shared_ptr<FloraGe
     : BaseLayer(gesture), m_callbacks(std::move(callbacks)), m_gesture(std::move(gesture)),
       m_outlineCache(outlineCache ? std::move(outlineCache)
                                   : std::make_shared<FloraOutlineCache>()),
-      m_mouse(m_gesture->clicks, [this](QPointF point) { return startDrawing(point); })
+      m_mouse(m_gesture->clicks, m_gesture->editing,
+              [this](QPointF point) { return startDrawing(point); })
 {
     setState(std::move(state));
 }
@@ -51,6 +52,9 @@ void FloraLayer::setState(State state)
     m_state = std::move(state);
     if (!sameSpecimens)
         m_outlines = FloraOutline::fromSpecimens(m_state.specimens);
+    // An undo, a redo or a load while an edit is open moves the edit with the shape.
+    if (m_gesture->editing.isEditing())
+        m_gesture->editing.getCurrentSpecimen(m_state.specimens);
 }
 
 bool FloraLayer::canAddSpecimens() const
@@ -72,7 +76,8 @@ bool FloraLayer::hasFloraSpecimens() const
 bool FloraLayer::capturesMouseEvents() const
 {
     return BaseLayer::capturesMouseEvents() ||
-           FloraMouseHandler::capturesMouseEvents(hasFloraSpecimens());
+           FloraMouseHandler::capturesMouseEvents(hasFloraSpecimens(),
+                                                  m_gesture->editing.isEditing());
 }
 
 bool FloraLayer::startDrawing(QPointF point)
@@ -205,6 +210,7 @@ void FloraLayer::draw(const RenderContext &context)
             if (outline.id == m_hoveredId)
                 FloraPainter::paintHovered(painter, outline, zoom);
     FloraPainter::paintDrawing(painter, *m_gesture, m_state.drawingTool, zoom);
+    m_gesture->editing.draw(painter, zoom, m_state.specimens);
     painter.restore();
 }
 
@@ -212,17 +218,20 @@ bool FloraLayer::onMouseDown(const LayerMouseEvent &event, const RenderContext &
 {
     if (!capturesMouseEvents())
         return false;
-    return m_mouse.onMouseDown(canvasPoint(event, context), context.zoomLevel, m_state.specimens);
+    return m_mouse.onMouseDown(event, context, m_state.specimens);
 }
 
 bool FloraLayer::onMouseMove(const LayerMouseEvent &event, const RenderContext &context)
 {
     if (!capturesMouseEvents())
         return false;
+    if (m_mouse.onMouseMove(event, context))
+        return true;
     const QPointF point = canvasPoint(event, context);
     const std::optional<Specimen> hit =
         findFloraSpecimenAt(m_state.specimens, point, context.zoomLevel);
-    if (context.canvas)
+    // While an edit is open, the pointer shape is the edit's.
+    if (context.canvas && !m_gesture->editing.isEditing())
         context.canvas->setSurfaceCursor(
             FloraMouseHandler::getCursor(hit.has_value(), canAddSpecimens()));
     const QString hovered = hit ? hit->id : QString();
@@ -267,8 +276,9 @@ bool FloraLayer::onMouseUp(const LayerMouseEvent &event, const RenderContext &co
 {
     if (!capturesMouseEvents())
         return false;
+    if (m_mouse.onMouseUp(event, context))
+        return true;
     const QPointF point = canvasPoint(event, context);
-    m_mouse.onMouseUp(point);
     FloraGesture &gesture = *m_gesture;
     if (!gesture.isDrawing || !isDragging())
         return false;
@@ -295,7 +305,11 @@ bool FloraLayer::onMouseUp(const LayerMouseEvent &event, const RenderContext &co
 
 bool FloraLayer::onKeyDown(const LayerKeyEvent &event)
 {
-    if (!isEnabled() || m_state.drawingTool != DrawingTool::Polygon || !m_gesture->isDrawing)
+    if (!isEnabled())
+        return false;
+    if (m_mouse.onKeyDown(event))
+        return true;
+    if (m_state.drawingTool != DrawingTool::Polygon || !m_gesture->isDrawing)
         return false;
     if (event.key == QLatin1String("Escape")) {
         resetDrawingState();

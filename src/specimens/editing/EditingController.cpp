@@ -1,0 +1,414 @@
+#include "EditingController.h"
+
+#include "EditCursor.h"
+#include "EditingPainter.h"
+#include "canvas/DrawingSurface.h"
+#include "canvas/LayerKeyEvent.h"
+#include "canvas/LayerMouseEvent.h"
+#include "canvas/RenderContext.h"
+#include "canvas/SurfaceMapping.h"
+#include "specimens/geometry/FreehandSegment.h"
+#include "specimens/geometry/ShapeEditing.h"
+#include "specimens/geometry/ShapeHitTest.h"
+#include "specimens/geometry/ShapePath.h"
+
+#include <QLineF>
+
+#include <cmath>
+
+namespace duvuved {
+
+namespace {
+
+bool isFinite(QPointF point)
+{
+    return std::isfinite(point.x()) && std::isfinite(point.y());
+}
+
+// A size that may go to the store: present, finite and above 0.
+bool isSoundSize(const std::optional<double> &size)
+{
+    return size && std::isfinite(*size) && *size > 0;
+}
+
+// Whatever the pointer did, the store never receives a shape that cannot be drawn or measured.
+bool isSoundShape(const ShapeCoordinates &shape)
+{
+    if (!std::isfinite(shape.x) || !std::isfinite(shape.y))
+        return false;
+    switch (shape.type().value_or(ShapeType::Freehand)) {
+    case ShapeType::Circle:
+        return isSoundSize(shape.radius);
+    case ShapeType::Rectangle:
+        return isSoundSize(shape.width) && isSoundSize(shape.height);
+    case ShapeType::Polygon:
+    case ShapeType::Freehand:
+        return shape.hasPath();
+    }
+    return false;
+}
+
+bool isPathShape(std::optional<ShapeType> type)
+{
+    return type == ShapeType::Polygon || type == ShapeType::Freehand;
+}
+
+} // namespace
+
+EditingController::EditingController(Callbacks callbacks, EditingOptions options)
+    : m_callbacks(std::move(callbacks)), m_options(options)
+{
+}
+
+bool EditingController::startEditing(const Specimen &specimen)
+{
+    const ShapeCoordinates *shape = specimen.shape();
+    if (!shape || !shape->type())
+        return false;
+    m_editingSpecimen = specimen;
+    m_originalCoordinates = *shape;
+    redraw();
+    return true;
+}
+
+void EditingController::stopEditing()
+{
+    reset();
+    redraw();
+}
+
+void EditingController::reset()
+{
+    m_editingSpecimen.reset();
+    m_editMode = EditMode::None;
+    m_resizeHandle.reset();
+    m_startPos.reset();
+    m_originalCoordinates.reset();
+    m_previewCoordinates.reset();
+    m_isDragging = false;
+    m_activeVertexIndex.reset();
+    m_segmentSelection.reset();
+    m_segmentRedrawPath.reset();
+    m_isSelectingSegment = false;
+    m_selectionStart.reset();
+    m_selectionEnd.reset();
+    m_currentMousePos.reset();
+}
+
+std::optional<Specimen> EditingController::getCurrentSpecimen(const QList<Specimen> &specimens)
+{
+    if (!m_editingSpecimen)
+        return std::nullopt;
+    for (const Specimen &stored : specimens) {
+        if (stored.id != m_editingSpecimen->id)
+            continue;
+        if (stored.coordinates != m_editingSpecimen->coordinates) {
+            m_editingSpecimen = stored;
+            m_previewCoordinates.reset();
+            if (const ShapeCoordinates *shape = stored.shape())
+                m_originalCoordinates = *shape;
+            redraw();
+        }
+        return stored;
+    }
+    return std::nullopt;
+}
+
+QList<EditHandle> EditingController::getHandles(double zoom, const QList<Specimen> *specimens)
+{
+    if (!m_editingSpecimen || m_editMode == EditMode::SegmentRedraw)
+        return {};
+    std::optional<Specimen> specimen =
+        specimens ? getCurrentSpecimen(*specimens) : m_editingSpecimen;
+    if (!specimen)
+        return {};
+    if (m_previewCoordinates)
+        return getEditHandles(*m_previewCoordinates, zoom, m_options);
+    return getEditHandles(*specimen, zoom, m_options);
+}
+
+const ShapeCoordinates *EditingController::editedShape() const
+{
+    return m_editingSpecimen ? m_editingSpecimen->shape() : nullptr;
+}
+
+std::optional<ShapeType> EditingController::editedType() const
+{
+    const ShapeCoordinates *shape = editedShape();
+    return shape ? shape->type() : std::nullopt;
+}
+
+void EditingController::redraw() const
+{
+    if (m_callbacks.requestRedraw)
+        m_callbacks.requestRedraw();
+}
+
+void EditingController::commit(const ShapeCoordinates &shape)
+{
+    if (!m_editingSpecimen || !isSoundShape(shape))
+        return;
+    const QString id = m_editingSpecimen->id;
+    m_editingSpecimen->coordinates = shape;
+    if (m_callbacks.beginBatchUpdate)
+        m_callbacks.beginBatchUpdate();
+    if (m_callbacks.updateSpecimen)
+        m_callbacks.updateSpecimen(id, shape);
+    if (m_callbacks.endBatchUpdate)
+        m_callbacks.endBatchUpdate();
+}
+
+bool EditingController::onMouseDown(const LayerMouseEvent &event, const RenderContext &context)
+{
+    if (!isEditing())
+        return false;
+    const QPointF point = clientToCanvas(context.canvas, event.clientX, event.clientY,
+                                         context.zoomLevel, context.panOffset);
+    // A pointer the view cannot place changes nothing.
+    if (!isFinite(point) || !editedShape())
+        return true;
+    const bool segmentKey = event.altKey || event.ctrlKey;
+    if (m_editMode == EditMode::SegmentRedraw && m_segmentSelection && !segmentKey) {
+        m_segmentRedrawPath = QList<QPointF>{point};
+        m_isDragging = true;
+        redraw();
+        return true;
+    }
+    if (const std::optional<EditHandle> handle = findHandleAt(getHandles(context.zoomLevel), point))
+        return pressHandle(*handle, point, event.shiftKey);
+    if (segmentKey && editedType() == ShapeType::Freehand) {
+        // A new selection replaces the one made before.
+        m_segmentSelection.reset();
+        m_segmentRedrawPath.reset();
+        m_editMode = EditMode::SegmentSelect;
+        m_isSelectingSegment = true;
+        m_selectionStart = point;
+        m_selectionEnd = point;
+        m_isDragging = true;
+        redraw();
+        return true;
+    }
+    if (!isPointInShape(*editedShape(), point)) {
+        stopEditing();
+        return false;
+    }
+    m_activeVertexIndex.reset();
+    redraw();
+    return false;
+}
+
+bool EditingController::pressHandle(const EditHandle &handle, QPointF point, bool shift)
+{
+    const ShapeCoordinates shape = *editedShape();
+    const std::optional<ShapeType> type = shape.type();
+    if (shift && handle.type == HandleType::Vertex && isPathShape(type) && handle.vertexIndex) {
+        const ShapeEditResult result = deleteVertex(shape, *handle.vertexIndex);
+        if (result.success) {
+            commit(*result.coordinates);
+            m_activeVertexIndex.reset();
+            redraw();
+        }
+        return true;
+    }
+    if (handle.type == HandleType::Edge && type == ShapeType::Polygon && handle.vertexIndex) {
+        const ShapeEditResult result = insertVertex(shape, *handle.vertexIndex, point);
+        if (result.success) {
+            commit(*result.coordinates);
+            redraw();
+        }
+        return true;
+    }
+    m_editMode = handle.type == HandleType::Center ? EditMode::Move : EditMode::Resize;
+    m_resizeHandle = handle.type;
+    m_startPos = point;
+    m_isDragging = true;
+    m_activeVertexIndex = handle.vertexIndex;
+    m_originalCoordinates = shape;
+    redraw();
+    return true;
+}
+
+bool EditingController::onMouseMove(const LayerMouseEvent &event, const RenderContext &context)
+{
+    if (!isEditing())
+        return false;
+    const QPointF point = clientToCanvas(context.canvas, event.clientX, event.clientY,
+                                         context.zoomLevel, context.panOffset);
+    if (!isFinite(point) || !editedShape())
+        return true;
+    if (!m_isDragging && context.canvas) {
+        Qt::CursorShape cursor = Qt::ArrowCursor;
+        if (const std::optional<EditHandle> handle =
+                findHandleAt(getHandles(context.zoomLevel), point))
+            cursor = cursorShape(handle->cursor);
+        else if (isPointInShape(*editedShape(), point))
+            cursor = cursorShape(HandleCursor::Move);
+        context.canvas->setSurfaceCursor(cursor);
+    }
+    if (m_editMode == EditMode::SegmentSelect && m_isSelectingSegment) {
+        m_selectionEnd = point;
+        redraw();
+        return true;
+    }
+    if (m_editMode == EditMode::SegmentRedraw) {
+        m_currentMousePos = point;
+        if (m_isDragging && m_segmentRedrawPath && !m_segmentRedrawPath->isEmpty() &&
+            QLineF(m_segmentRedrawPath->last(), point).length() > kRedrawSpacing)
+            m_segmentRedrawPath->append(point);
+        redraw();
+        return true;
+    }
+    if (m_isDragging && m_startPos && m_originalCoordinates) {
+        dragHandle(point);
+        return true;
+    }
+    return false;
+}
+
+void EditingController::dragHandle(QPointF point)
+{
+    const ShapeCoordinates &base = *m_originalCoordinates;
+    const std::optional<ShapeType> type = base.type();
+    std::optional<ShapeEditResult> result;
+    if (m_editMode == EditMode::Move) {
+        const QPointF moved = point - *m_startPos;
+        result = isPathShape(type) ? movePathShape(base, moved.x(), moved.y())
+                                   : moveShape(base, moved.x(), moved.y());
+    } else if (m_editMode == EditMode::Resize && m_resizeHandle) {
+        if (type == ShapeType::Circle)
+            result = resizeCircle(base, *m_resizeHandle, point, m_options);
+        else if (type == ShapeType::Rectangle)
+            result = resizeRectangle(base, *m_resizeHandle, point, *m_startPos, m_options);
+        else if (isPathShape(type) && m_resizeHandle == HandleType::Vertex && m_activeVertexIndex)
+            result = moveVertex(base, *m_activeVertexIndex, point);
+    }
+    // A failed step (below the minimum size) keeps the last good preview.
+    if (result && result->success && result->coordinates) {
+        m_previewCoordinates = std::move(result->coordinates);
+        redraw();
+    }
+}
+
+bool EditingController::onMouseUp(const LayerMouseEvent &, const RenderContext &context)
+{
+    if (!isEditing())
+        return false;
+    if (m_editMode == EditMode::SegmentSelect && m_isSelectingSegment) {
+        finishSegmentSelection();
+        redraw();
+        return true;
+    }
+    if (m_editMode == EditMode::SegmentRedraw && m_isDragging && m_segmentRedrawPath &&
+        !m_segmentRedrawPath->isEmpty()) {
+        // The replacement waits for Enter.
+        m_isDragging = false;
+        redraw();
+        return true;
+    }
+    if (!m_isDragging)
+        return false;
+    if (m_previewCoordinates) {
+        const ShapeCoordinates preview = *std::exchange(m_previewCoordinates, std::nullopt);
+        commit(preview);
+    }
+    m_editMode = EditMode::None;
+    m_isDragging = false;
+    m_resizeHandle.reset();
+    m_startPos.reset();
+    m_activeVertexIndex.reset();
+    if (context.canvas)
+        context.canvas->setSurfaceCursor(Qt::ArrowCursor);
+    redraw();
+    return true;
+}
+
+void EditingController::finishSegmentSelection()
+{
+    const ShapeCoordinates *shape = editedShape();
+    std::optional<VertexRun> run;
+    QList<QPointF> vertices;
+    if (shape && shape->type() == ShapeType::Freehand && shape->hasPath() && m_selectionStart &&
+        m_selectionEnd) {
+        vertices = parsePath(shape->path);
+        run = findSegmentInRect(vertices, *m_selectionStart, *m_selectionEnd);
+    }
+    if (run) {
+        m_segmentSelection = SegmentSelection{run->start, run->end, vertices};
+        m_editMode = EditMode::SegmentRedraw;
+        m_segmentRedrawPath = QList<QPointF>{};
+    } else {
+        m_editMode = EditMode::None;
+    }
+    m_isSelectingSegment = false;
+    m_selectionStart.reset();
+    m_selectionEnd.reset();
+    m_isDragging = false;
+}
+
+void EditingController::leaveSegmentMode()
+{
+    m_editMode = EditMode::None;
+    m_segmentSelection.reset();
+    m_segmentRedrawPath.reset();
+    m_isSelectingSegment = false;
+    m_selectionStart.reset();
+    m_selectionEnd.reset();
+    m_isDragging = false;
+}
+
+bool EditingController::applyReplacement()
+{
+    const ShapeCoordinates *shape = editedShape();
+    if (!shape || !m_segmentSelection || !m_segmentRedrawPath || m_segmentRedrawPath->isEmpty())
+        return false;
+    const ShapeEditResult result = replaceFreehandSegment(
+        *shape, m_segmentSelection->startIndex, m_segmentSelection->endIndex, *m_segmentRedrawPath);
+    if (!result.success || !result.coordinates)
+        return false;
+    commit(*result.coordinates);
+    m_originalCoordinates = *result.coordinates;
+    return true;
+}
+
+bool EditingController::onKeyDown(const LayerKeyEvent &event)
+{
+    if (!isEditing())
+        return false;
+    if (event.key == QLatin1String("Escape")) {
+        if (m_editMode == EditMode::SegmentSelect || m_editMode == EditMode::SegmentRedraw)
+            leaveSegmentMode();
+        if (m_originalCoordinates) {
+            commit(*m_originalCoordinates);
+            redraw();
+        }
+        stopEditing();
+        return true;
+    }
+    if (event.key != QLatin1String("Enter"))
+        return false;
+    if (m_editMode == EditMode::SegmentRedraw && m_segmentSelection && m_segmentRedrawPath &&
+        !m_segmentRedrawPath->isEmpty()) {
+        applyReplacement();
+        leaveSegmentMode();
+        redraw();
+        return true;
+    }
+    if (const ShapeCoordinates *shape = editedShape())
+        commit(ShapeCoordinates(*shape));
+    stopEditing();
+    return true;
+}
+
+void EditingController::draw(QPainter &painter, double zoom, const QList<Specimen> &specimens)
+{
+    if (!isEditing() || zoom <= 0)
+        return;
+    const std::optional<Specimen> stored = getCurrentSpecimen(specimens);
+    if (!stored || !stored->shape())
+        return;
+    const QList<EditHandle> handles = getHandles(zoom, &specimens);
+    const ShapeCoordinates &shape = m_previewCoordinates ? *m_previewCoordinates : *stored->shape();
+    EditingPainter::paint(painter, zoom, *this, handles, shape);
+}
+
+} // namespace duvuved
