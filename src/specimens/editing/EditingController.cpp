@@ -1,7 +1,6 @@
 #include "EditingController.h"
 
 #include "EditCursor.h"
-#include "EditingPainter.h"
 #include "canvas/DrawingSurface.h"
 #include "canvas/LayerKeyEvent.h"
 #include "canvas/LayerMouseEvent.h"
@@ -93,6 +92,7 @@ void EditingController::reset()
     m_selectionStart.reset();
     m_selectionEnd.reset();
     m_currentMousePos.reset();
+    m_paths.clear();
 }
 
 std::optional<Specimen> EditingController::getCurrentSpecimen(const QList<Specimen> &specimens)
@@ -122,9 +122,13 @@ QList<EditHandle> EditingController::getHandles(double zoom, const QList<Specime
         specimens ? getCurrentSpecimen(*specimens) : m_editingSpecimen;
     if (!specimen)
         return {};
-    if (m_previewCoordinates)
-        return getEditHandles(*m_previewCoordinates, zoom, m_options);
-    return getEditHandles(*specimen, zoom, m_options);
+    const ShapeCoordinates *shape =
+        m_previewCoordinates ? &*m_previewCoordinates : specimen->shape();
+    if (!shape)
+        return {};
+    if (isPathShape(shape->type()) && shape->hasPath())
+        return getEditHandles(*shape, m_paths.vertices(shape->path), zoom, m_options);
+    return getEditHandles(*shape, zoom, m_options);
 }
 
 const ShapeCoordinates *EditingController::editedShape() const
@@ -279,14 +283,29 @@ void EditingController::dragHandle(QPointF point)
             result = resizeCircle(base, *m_resizeHandle, point, m_options);
         else if (type == ShapeType::Rectangle)
             result = resizeRectangle(base, *m_resizeHandle, point, *m_startPos, m_options);
-        else if (isPathShape(type) && m_resizeHandle == HandleType::Vertex && m_activeVertexIndex)
-            result = moveVertex(base, *m_activeVertexIndex, point);
+        else if (isPathShape(type) && m_resizeHandle == HandleType::Vertex && m_activeVertexIndex &&
+                 base.hasPath())
+            result = moveVertexOf(base, *m_activeVertexIndex, point);
     }
     // A failed step (below the minimum size) keeps the last good preview.
     if (result && result->success && result->coordinates) {
         m_previewCoordinates = std::move(result->coordinates);
         redraw();
     }
+}
+
+ShapeEditResult EditingController::moveVertexOf(const ShapeCoordinates &base, qsizetype index,
+                                                QPointF point)
+{
+    // A long outline is read once per drag, and the preview's vertices are known without
+    // reading its path again.
+    QList<QPointF> vertices = m_paths.vertices(base.path);
+    ShapeEditResult result = moveVertex(base, vertices, index, point);
+    if (result.success && result.coordinates) {
+        vertices[index] = point;
+        m_paths.remember(result.coordinates->path, vertices);
+    }
+    return result;
 }
 
 bool EditingController::onMouseUp(const LayerMouseEvent &, const RenderContext &context)
@@ -399,16 +418,27 @@ bool EditingController::onKeyDown(const LayerKeyEvent &event)
     return true;
 }
 
-void EditingController::draw(QPainter &painter, double zoom, const QList<Specimen> &specimens)
+void EditingController::draw(const RenderContext &context, const QList<Specimen> &specimens)
 {
-    if (!isEditing() || zoom <= 0)
+    if (!isEditing() || !context.ctx || !(context.zoomLevel > 0))
         return;
     const std::optional<Specimen> stored = getCurrentSpecimen(specimens);
     if (!stored || !stored->shape())
         return;
-    const QList<EditHandle> handles = getHandles(zoom, &specimens);
-    const ShapeCoordinates &shape = m_previewCoordinates ? *m_previewCoordinates : *stored->shape();
-    EditingPainter::paint(painter, zoom, *this, handles, shape);
+    const QList<EditHandle> handles = getHandles(context.zoomLevel, &specimens);
+    const ShapeCoordinates shape = m_previewCoordinates ? *m_previewCoordinates : *stored->shape();
+    const bool pathShape = isPathShape(shape.type()) && shape.hasPath();
+    const QList<QPointF> vertices = pathShape ? m_paths.vertices(shape.path) : QList<QPointF>{};
+    // While one vertex is dragged, the rest of the outline stays as the drag base shows it.
+    const bool vertexDrag = pathShape && m_isDragging && m_resizeHandle == HandleType::Vertex &&
+                            m_activeVertexIndex && m_originalCoordinates;
+    const EditingPainter::Frame frame{shape,
+                                      vertices,
+                                      handles,
+                                      m_activeVertexIndex,
+                                      vertexDrag ? m_activeVertexIndex : std::nullopt,
+                                      vertexDrag ? m_originalCoordinates->path : shape.path};
+    m_painter.paint(context, *this, frame);
 }
 
 } // namespace duvuved

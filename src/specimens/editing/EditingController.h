@@ -1,10 +1,13 @@
 #pragma once
 
 #include "EditMode.h"
+#include "EditingPainter.h"
+#include "PathMemo.h"
 #include "specimens/Specimen.h"
 #include "specimens/geometry/EditHandle.h"
 #include "specimens/geometry/EditingOptions.h"
 #include "specimens/geometry/ShapeCoordinates.h"
+#include "specimens/geometry/ShapeEditing.h"
 
 #include <QList>
 #include <QPointF>
@@ -12,8 +15,6 @@
 
 #include <functional>
 #include <optional>
-
-class QPainter;
 
 namespace duvuved {
 
@@ -87,9 +88,10 @@ public:
     bool onMouseUp(const LayerMouseEvent &event, const RenderContext &context);
     bool onKeyDown(const LayerKeyEvent &event);
 
-    // Draws the handles, the dashed shape and the segment tools, inside the view transform
-    // (canvas units), while the edited specimen is in the list.
-    void draw(QPainter &painter, double zoom, const QList<Specimen> &specimens);
+    // Draws the handles, the dashed shape and the segment tools over the canvas, applying the
+    // view itself, while the edited specimen is in the list.
+    void draw(const RenderContext &context, const QList<Specimen> &specimens);
+    const EditingPainter &painter() const { return m_painter; }
 
     // The state, for drawing and for tests.
     const std::optional<Specimen> &editingSpecimen() const { return m_editingSpecimen; }
@@ -125,9 +127,12 @@ private:
     void finishSegmentSelection();
     bool applyReplacement();
     void leaveSegmentMode();
+    ShapeEditResult moveVertexOf(const ShapeCoordinates &base, qsizetype index, QPointF point);
 
     Callbacks m_callbacks;
     EditingOptions m_options;
+    PathMemo m_paths;
+    EditingPainter m_painter;
 
     std::optional<Specimen> m_editingSpecimen;
     EditMode m_editMode = EditMode::None;

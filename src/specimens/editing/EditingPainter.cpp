@@ -1,12 +1,12 @@
 #include "EditingPainter.h"
 
 #include "EditingController.h"
-#include "specimens/geometry/ShapePath.h"
+#include "canvas/RenderContext.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 
-#include <algorithm>
+#include <cmath>
 
 namespace duvuved {
 
@@ -23,6 +23,7 @@ const QColor kSelectedRun(0xFF, 0x6B, 0x6B);
 const QColor kReplacement(0x4E, 0xCD, 0xC4);
 const QColor kHintBox(0, 0, 0, 204);
 const QString kHint = QStringLiteral("Enter: Apply | Esc: Cancel");
+constexpr double kOutlineDash = 5.0;
 
 // A pen whose dashes and gaps are `dash` canvas units long (Qt counts them in pen widths).
 QPen dashedPen(const QColor &color, double width, double dash)
@@ -46,16 +47,158 @@ QColor handleColor(const EditHandle &handle, std::optional<qsizetype> activeVert
     }
 }
 
+bool isPathShape(const ShapeCoordinates &shape)
+{
+    const auto type = shape.type();
+    return type == ShapeType::Polygon || type == ShapeType::Freehand;
+}
+
+// Whether a vertex or edge handle moves with the dragged vertex: the vertex itself and the two
+// edges that meet at it.
+bool movesWith(const EditHandle &handle, std::optional<qsizetype> dragged, qsizetype count)
+{
+    if (!dragged || !handle.vertexIndex || count == 0)
+        return false;
+    const qsizetype index = *handle.vertexIndex;
+    if (handle.type == HandleType::Vertex)
+        return index == *dragged;
+    return handle.type == HandleType::Edge &&
+           (index == *dragged || index == (*dragged + count - 1) % count);
+}
+
+// The dashes of the closed outline through the vertices as straight pieces, the dash pattern
+// running on from edge to edge; the edges meeting at `skipped` give none. Drawing thousands of
+// short pieces with a plain pen is much quicker than a dashed pen along a long outline.
+QList<QLineF> dashPieces(const QList<QPointF> &vertices, std::optional<qsizetype> skipped,
+                         double dash)
+{
+    QList<QLineF> pieces;
+    const qsizetype n = vertices.size();
+    double done = 0; // along the current dash or gap
+    bool drawn = true;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QPointF a = vertices[i];
+        const QPointF b = vertices[(i + 1) % n];
+        const double length = QLineF(a, b).length();
+        const bool skip = skipped && (i == *skipped || (i + 1) % n == *skipped);
+        double at = 0;
+        while (at < length) {
+            const double step = std::min(dash - done, length - at);
+            if (drawn && !skip)
+                pieces.append(
+                    QLineF(a + (b - a) * (at / length), a + (b - a) * ((at + step) / length)));
+            at += step;
+            done += step;
+            if (done >= dash) {
+                done = 0;
+                drawn = !drawn;
+            }
+        }
+    }
+    return pieces;
+}
+
 } // namespace
 
-void EditingPainter::paint(QPainter &painter, double zoom, const EditingController &editing,
-                           const QList<EditHandle> &handles, const ShapeCoordinates &shape)
+void EditingPainter::paint(const RenderContext &context, const EditingController &editing,
+                           const Frame &frame)
 {
+    if (!context.ctx || !(context.zoomLevel > 0))
+        return;
+    QPainter &painter = *context.ctx;
+    const double zoom = context.zoomLevel;
+    const bool kept = isPathShape(frame.shape) && paintKept(context, frame);
     painter.save();
-    paintHandles(painter, zoom, handles, editing.activeVertexIndex());
-    paintShape(painter, zoom, shape);
-    paintSegmentTools(painter, zoom, editing, shape);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(context.panOffset);
+    painter.scale(zoom, zoom);
+    if (kept) {
+        paintLive(painter, zoom, frame);
+    } else {
+        paintHandles(painter, zoom, frame.handles, frame.activeVertex);
+        paintShape(painter, zoom, frame);
+    }
+    paintSegmentTools(painter, zoom, editing, frame);
     painter.restore();
+}
+
+bool EditingPainter::paintKept(const RenderContext &context, const Frame &frame)
+{
+    const std::optional<ViewCache::View> view = ViewCache::View::of(context);
+    if (!view)
+        return false;
+    const bool withHandles = !frame.handles.isEmpty();
+    if (!m_kept.holds(*view, 0) || m_keptPath != frame.keptPath ||
+        m_keptDragged != frame.draggedVertex || m_keptHandles != withHandles) {
+        // The outline may reach anywhere on the surface: the pixels cover what the device shows.
+        const QRectF surface =
+            view->surfaceToWidget.mapRect(QRectF(QPointF(0, 0), view->surfaceSize));
+        const QRectF device(QPointF(0, 0), QSizeF(view->deviceSize) / view->devicePixelRatio);
+        const QRect rect =
+            surface.intersected(device).toAlignedRect().intersected(device.toAlignedRect());
+        if (!m_kept.reset(*view, 0, rect, QImage::Format_ARGB32_Premultiplied)) {
+            m_kept.forget();
+            return false;
+        }
+        m_keptPath = frame.keptPath;
+        m_keptDragged = frame.draggedVertex;
+        m_keptHandles = withHandles;
+        ++m_fullRenders;
+        renderKept(frame, view->zoom);
+    }
+    m_kept.drawOn(*context.ctx);
+    return true;
+}
+
+void EditingPainter::renderKept(const Frame &frame, double zoom)
+{
+    QImage &pixels = m_kept.pixels();
+    pixels.fill(Qt::transparent);
+    QPainter painter(&pixels);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QTransform toPixels = m_kept.canvasToPixels();
+    const double scale = std::hypot(toPixels.m11(), toPixels.m12());
+    const qsizetype n = frame.vertices.size();
+    // Every vertex handle, then every edge handle, as the handle list orders them.
+    QList<QPointF> vertexCentres;
+    QList<QPointF> edgeCentres;
+    double vertexSize = 0;
+    double edgeSize = 0;
+    for (const EditHandle &handle : frame.handles) {
+        if (handle.type == HandleType::Center || movesWith(handle, frame.draggedVertex, n))
+            continue;
+        if (handle.type == HandleType::Edge) {
+            edgeCentres.append(toPixels.map(handle.position));
+            edgeSize = handle.size;
+        } else {
+            vertexCentres.append(toPixels.map(handle.position));
+            vertexSize = handle.size;
+        }
+    }
+    const double ring = 2.0 / zoom * scale;
+    m_sprites.paint(painter, vertexCentres, kVertex, vertexSize / 2 * scale, ring);
+    m_sprites.paint(painter, edgeCentres, kEdge, edgeSize / 2 * scale, ring);
+    painter.setTransform(toPixels);
+    painter.setPen(QPen(kOutline, 2.0 / zoom, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLines(dashPieces(frame.vertices, frame.draggedVertex, kOutlineDash));
+}
+
+void EditingPainter::paintLive(QPainter &painter, double zoom, const Frame &frame)
+{
+    const qsizetype n = frame.vertices.size();
+    QList<EditHandle> live;
+    for (const EditHandle &handle : frame.handles)
+        if (handle.type == HandleType::Center || movesWith(handle, frame.draggedVertex, n))
+            live.append(handle);
+    paintHandles(painter, zoom, live, frame.activeVertex);
+    if (!frame.draggedVertex || *frame.draggedVertex >= n)
+        return;
+    const qsizetype i = *frame.draggedVertex;
+    const QPointF edges[3] = {frame.vertices[(i + n - 1) % n], frame.vertices[i],
+                              frame.vertices[(i + 1) % n]};
+    painter.setPen(dashedPen(kOutline, 2.0 / zoom, kOutlineDash));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(edges, 3);
 }
 
 void EditingPainter::paintHandles(QPainter &painter, double zoom, const QList<EditHandle> &handles,
@@ -68,9 +211,10 @@ void EditingPainter::paintHandles(QPainter &painter, double zoom, const QList<Ed
     }
 }
 
-void EditingPainter::paintShape(QPainter &painter, double zoom, const ShapeCoordinates &shape)
+void EditingPainter::paintShape(QPainter &painter, double zoom, const Frame &frame)
 {
-    painter.setPen(dashedPen(kOutline, 2.0 / zoom, 5.0));
+    const ShapeCoordinates &shape = frame.shape;
+    painter.setPen(dashedPen(kOutline, 2.0 / zoom, kOutlineDash));
     painter.setBrush(Qt::NoBrush);
     const QPointF centre(shape.x, shape.y);
     switch (shape.type().value_or(ShapeType::Freehand)) {
@@ -84,18 +228,15 @@ void EditingPainter::paintShape(QPainter &painter, double zoom, const ShapeCoord
                                     *shape.width, *shape.height));
         break;
     case ShapeType::Polygon:
-    case ShapeType::Freehand: {
-        const QList<QPointF> vertices = parsePath(shape.path);
-        if (vertices.size() > 1)
-            painter.drawPolygon(vertices.constData(), int(vertices.size()));
+    case ShapeType::Freehand:
+        if (frame.vertices.size() > 1)
+            painter.drawPolygon(frame.vertices.constData(), int(frame.vertices.size()));
         break;
-    }
     }
 }
 
 void EditingPainter::paintSegmentTools(QPainter &painter, double zoom,
-                                       const EditingController &editing,
-                                       const ShapeCoordinates &shape)
+                                       const EditingController &editing, const Frame &frame)
 {
     painter.setBrush(Qt::NoBrush);
     if (editing.editMode() == EditMode::SegmentSelect && editing.selectionStart() &&
@@ -104,15 +245,12 @@ void EditingPainter::paintSegmentTools(QPainter &painter, double zoom,
         painter.drawRect(QRectF(*editing.selectionStart(), *editing.selectionEnd()).normalized());
     }
     const auto &selection = editing.segmentSelection();
-    if (selection && shape.type() == ShapeType::Freehand) {
-        const QList<QPointF> vertices = parsePath(shape.path);
-        if (selection->startIndex >= 0 && selection->endIndex < vertices.size() &&
-            selection->startIndex <= selection->endIndex) {
-            painter.setPen(
-                QPen(kSelectedRun, 4.0 / zoom, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            painter.drawPolyline(vertices.constData() + selection->startIndex,
-                                 int(selection->endIndex - selection->startIndex + 1));
-        }
+    const QList<QPointF> &vertices = frame.vertices;
+    if (selection && frame.shape.type() == ShapeType::Freehand && selection->startIndex >= 0 &&
+        selection->endIndex < vertices.size() && selection->startIndex <= selection->endIndex) {
+        painter.setPen(QPen(kSelectedRun, 4.0 / zoom, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(vertices.constData() + selection->startIndex,
+                             int(selection->endIndex - selection->startIndex + 1));
     }
     const auto &replacement = editing.segmentRedrawPath();
     if (editing.editMode() != EditMode::SegmentRedraw || !replacement || replacement->isEmpty())

@@ -210,8 +210,9 @@ void FloraLayer::draw(const RenderContext &context)
             if (outline.id == m_hoveredId)
                 FloraPainter::paintHovered(painter, outline, zoom);
     FloraPainter::paintDrawing(painter, *m_gesture, m_state.drawingTool, zoom);
-    m_gesture->editing.draw(painter, zoom, m_state.specimens);
     painter.restore();
+    // The open edit over everything, in the view the edit applies itself.
+    m_gesture->editing.draw(context, m_state.specimens);
 }
 
 bool FloraLayer::onMouseDown(const LayerMouseEvent &event, const RenderContext &context)

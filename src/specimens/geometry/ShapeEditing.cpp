@@ -130,7 +130,14 @@ ShapeEditResult moveVertex(const ShapeCoordinates &shape, qsizetype index, QPoin
 {
     if (!isPathShape(shape))
         return failed("Invalid polygon coordinates");
-    QList<QPointF> vertices = parsePath(shape.path);
+    return moveVertex(shape, parsePath(shape.path), index, point);
+}
+
+ShapeEditResult moveVertex(const ShapeCoordinates &shape, QList<QPointF> vertices, qsizetype index,
+                           QPointF point)
+{
+    if (!isPathShape(shape))
+        return failed("Invalid polygon coordinates");
     if (index < 0 || index >= vertices.size())
         return failed("Invalid vertex index");
     vertices[index] = point;

@@ -38,6 +38,10 @@ ShapeEditResult resizeRectangle(const ShapeCoordinates &shape, HandleType handle
 // Vertex operations on polygon and freehand outlines; the centre becomes the mean of the new
 // vertices and the path is written again.
 ShapeEditResult moveVertex(const ShapeCoordinates &shape, qsizetype index, QPointF point);
+// The same with the shape's vertices already read from its path, for a drag that moves one
+// vertex of a long outline at every mouse move.
+ShapeEditResult moveVertex(const ShapeCoordinates &shape, QList<QPointF> vertices, qsizetype index,
+                           QPointF point);
 // Inserts the point after vertex `index`, so that it becomes vertex index + 1.
 ShapeEditResult insertVertex(const ShapeCoordinates &shape, qsizetype index, QPointF point);
 // Removes a vertex; an outline keeps at least 3.
