@@ -477,6 +477,44 @@ private slots:
         QVERIFY(rig.editing().isEditing());
     }
 
+    // A long outline's handles and dashed outline are kept as pixels: a vertex drag draws them
+    // afresh once, at the press, and then paints only the dragged vertex over them.
+    void vertexDragPaintsOverKeptPixels()
+    {
+        FloraLayerRig rig;
+        QVERIFY(drawAndOpen(rig, DrawingTool::Freehand, sampledSquare(100, 100, 200, 20)));
+        const QColor vertex(0xFF, 0x57, 0x22);
+        const QColor active(0xE9, 0x1E, 0x63);
+        // The dashed outline runs over the handles' middles: a handle is told by its fill
+        // within 3 pixels of its place.
+        const auto shows = [&rig](const QImage &frame, QPointF at, const QColor &color) {
+            const QPoint centre = rig.at(at);
+            for (int dy = -3; dy <= 3; ++dy)
+                for (int dx = -3; dx <= 3; ++dx)
+                    if (frame.pixelColor(centre + QPoint(dx, dy)) == color)
+                        return true;
+            return false;
+        };
+        QVERIFY(shows(rig.frame(), {300, 200}, vertex));
+        const int idle = rig.editing().painter().fullRenders();
+        rig.press({300, 200});
+        rig.frame();
+        QCOMPARE(rig.editing().painter().fullRenders(), idle + 1);
+        for (int i = 1; i <= 4; ++i) {
+            rig.move({300.0 + 20 * i, 200});
+            const QImage frame = rig.frame();
+            QVERIFY(shows(frame, {300.0 + 20 * i, 200}, active));
+            QVERIFY(!shows(frame, {300, 200}, vertex));
+            QVERIFY(shows(frame, {300, 180}, vertex));
+        }
+        QCOMPARE(rig.editing().painter().fullRenders(), idle + 1);
+        rig.release({380, 200});
+        const QImage after = rig.frame();
+        QVERIFY(shows(after, {380, 200}, vertex));
+        QVERIFY(!shows(after, {380, 200}, active));
+        QCOMPARE(rig.editing().painter().fullRenders(), idle + 2);
+    }
+
     void pointerShapeFollowsTheHandles_data()
     {
         QTest::addColumn<QPointF>("at");

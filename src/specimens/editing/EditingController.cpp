@@ -93,6 +93,7 @@ void EditingController::reset()
     m_selectionEnd.reset();
     m_currentMousePos.reset();
     m_paths.clear();
+    m_painter.release();
 }
 
 std::optional<Specimen> EditingController::getCurrentSpecimen(const QList<Specimen> &specimens)

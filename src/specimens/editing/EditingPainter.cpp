@@ -122,6 +122,13 @@ void EditingPainter::paint(const RenderContext &context, const EditingController
     painter.restore();
 }
 
+void EditingPainter::release()
+{
+    m_kept = ViewCache();
+    m_keptPath.clear();
+    m_keptDragged.reset();
+}
+
 bool EditingPainter::paintKept(const RenderContext &context, const Frame &frame)
 {
     const std::optional<ViewCache::View> view = ViewCache::View::of(context);

@@ -43,6 +43,8 @@ public:
     };
 
     void paint(const RenderContext &context, const EditingController &editing, const Frame &frame);
+    // Lets the kept pixels go, once no edit is open.
+    void release();
     // How many times the kept pixels were drawn afresh.
     int fullRenders() const { return m_fullRenders; }
 
