@@ -239,10 +239,26 @@ int main(int argc, char **argv)
         nextFrames.push_back(elapsedMs([&] { paintAsked(); }));
     }
     const qsizetype steps = store.history(SpecimenType::Flora).position() - stepsBefore;
+
+    // The whole outline dragged by its centre handle: every vertex moves at every frame.
+    std::vector<double> shapeMoves;
+    const ShapeCoordinates &opened = *editing.editingSpecimen()->shape();
+    const QPointF handle(opened.x, opened.y);
+    sendMouse(QEvent::MouseButtonPress, handle, Qt::LeftButton, Qt::LeftButton);
+    paintAsked();
+    for (int i = 1; i <= 50; ++i)
+        shapeMoves.push_back(elapsedMs([&] {
+            sendMouse(QEvent::MouseMove, handle + QPointF(i, 0.5 * i), Qt::NoButton,
+                      Qt::LeftButton);
+            paintAsked();
+        }));
+    sendMouse(QEvent::MouseButtonRelease, handle, Qt::LeftButton, Qt::NoButton);
+    paintAsked();
     const double photoMs = median(photoOnly);
     const double moveMs = median(moves);
     const double commitMs = median(commits);
     const double nextFrameMs = median(nextFrames);
+    const double shapeMoveMs = median(shapeMoves);
 
     std::printf("\nsurface %d x %d, %lld outlines, the edited one of %lld vertices; %lld undo "
                 "steps for %zu drags\n",
@@ -259,5 +275,7 @@ int main(int argc, char **argv)
     // The recorded outlines are drawn afresh once the list changed; no target of its own.
     std::printf("(c) the canvas frame after the commit               %10.3f ms (ratio %.2f)\n",
                 nextFrameMs, nextFrameMs / photoMs);
+    std::printf("(d) frame of a drag of the whole outline            %10.3f ms (ratio %.2f)\n",
+                shapeMoveMs, shapeMoveMs / photoMs);
     return 0;
 }

@@ -478,7 +478,8 @@ private slots:
     }
 
     // A long outline's handles and dashed outline are kept as pixels: a vertex drag draws them
-    // afresh once, at the press, and then paints only the dragged vertex over them.
+    // afresh once, at the press, and then paints only the dragged vertex over them; a drag of
+    // the whole outline shows them moved.
     void vertexDragPaintsOverKeptPixels()
     {
         FloraLayerRig rig;
@@ -513,6 +514,18 @@ private slots:
         QVERIFY(shows(after, {380, 200}, vertex));
         QVERIFY(!shows(after, {380, 200}, active));
         QCOMPARE(rig.editing().painter().fullRenders(), idle + 2);
+
+        // Dragged by its centre, the whole outline shows the kept pixels moved.
+        const ShapeCoordinates opened = *rig.editing().editingSpecimen()->shape();
+        rig.press({opened.x, opened.y});
+        rig.move({opened.x + 5, opened.y + 5});
+        rig.move({opened.x, opened.y + 10});
+        const QImage moved = rig.frame();
+        QVERIFY(shows(moved, {300, 190}, vertex));
+        QVERIFY(!shows(moved, {300, 180}, vertex));
+        QCOMPARE(rig.editing().painter().fullRenders(), idle + 2);
+        rig.release({opened.x, opened.y + 10});
+        QCOMPARE(parsePath(lastShape(rig).path).at(14), QPointF(300, 190));
     }
 
     void pointerShapeFollowsTheHandles_data()

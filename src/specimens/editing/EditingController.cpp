@@ -277,8 +277,8 @@ void EditingController::dragHandle(QPointF point)
     std::optional<ShapeEditResult> result;
     if (m_editMode == EditMode::Move) {
         const QPointF moved = point - *m_startPos;
-        result = isPathShape(type) ? movePathShape(base, moved.x(), moved.y())
-                                   : moveShape(base, moved.x(), moved.y());
+        result = isPathShape(type) && base.hasPath() ? moveOutline(base, moved)
+                                                     : moveShape(base, moved.x(), moved.y());
     } else if (m_editMode == EditMode::Resize && m_resizeHandle) {
         if (type == ShapeType::Circle)
             result = resizeCircle(base, *m_resizeHandle, point, m_options);
@@ -304,6 +304,18 @@ ShapeEditResult EditingController::moveVertexOf(const ShapeCoordinates &base, qs
     ShapeEditResult result = moveVertex(base, vertices, index, point);
     if (result.success && result.coordinates) {
         vertices[index] = point;
+        m_paths.remember(result.coordinates->path, vertices);
+    }
+    return result;
+}
+
+ShapeEditResult EditingController::moveOutline(const ShapeCoordinates &base, QPointF moved)
+{
+    QList<QPointF> vertices = m_paths.vertices(base.path);
+    ShapeEditResult result = movePathShape(base, vertices, moved.x(), moved.y());
+    if (result.success && result.coordinates) {
+        for (QPointF &vertex : vertices)
+            vertex += moved;
         m_paths.remember(result.coordinates->path, vertices);
     }
     return result;
@@ -430,15 +442,22 @@ void EditingController::draw(const RenderContext &context, const QList<Specimen>
     const ShapeCoordinates shape = m_previewCoordinates ? *m_previewCoordinates : *stored->shape();
     const bool pathShape = isPathShape(shape.type()) && shape.hasPath();
     const QList<QPointF> vertices = pathShape ? m_paths.vertices(shape.path) : QList<QPointF>{};
-    // While one vertex is dragged, the rest of the outline stays as the drag base shows it.
+    // While one vertex is dragged, the rest of the outline stays as the drag base shows it;
+    // while the whole outline is dragged, it is the drag base moved.
     const bool vertexDrag = pathShape && m_isDragging && m_resizeHandle == HandleType::Vertex &&
                             m_activeVertexIndex && m_originalCoordinates;
-    const EditingPainter::Frame frame{shape,
-                                      vertices,
-                                      handles,
-                                      m_activeVertexIndex,
-                                      vertexDrag ? m_activeVertexIndex : std::nullopt,
-                                      vertexDrag ? m_originalCoordinates->path : shape.path};
+    const bool outlineDrag = pathShape && m_isDragging && m_editMode == EditMode::Move &&
+                             m_originalCoordinates && m_originalCoordinates->hasPath();
+    const EditingPainter::Frame frame{
+        shape,
+        vertices,
+        handles,
+        m_activeVertexIndex,
+        vertexDrag ? m_activeVertexIndex : std::nullopt,
+        vertexDrag || outlineDrag ? m_originalCoordinates->path : shape.path,
+        outlineDrag
+            ? QPointF(shape.x - m_originalCoordinates->x, shape.y - m_originalCoordinates->y)
+            : QPointF()};
     m_painter.paint(context, *this, frame);
 }
 

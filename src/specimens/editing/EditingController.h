@@ -128,6 +128,7 @@ private:
     bool applyReplacement();
     void leaveSegmentMode();
     ShapeEditResult moveVertexOf(const ShapeCoordinates &base, qsizetype index, QPointF point);
+    ShapeEditResult moveOutline(const ShapeCoordinates &base, QPointF moved);
 
     Callbacks m_callbacks;
     EditingOptions m_options;

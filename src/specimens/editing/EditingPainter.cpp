@@ -153,7 +153,8 @@ bool EditingPainter::paintKept(const RenderContext &context, const Frame &frame)
         ++m_fullRenders;
         renderKept(frame, view->zoom);
     }
-    m_kept.drawOn(*context.ctx);
+    const QTransform toWidget = view->canvasToWidget();
+    m_kept.drawOn(*context.ctx, toWidget.map(frame.keptOffset) - toWidget.map(QPointF()));
     return true;
 }
 

@@ -40,6 +40,8 @@ public:
         std::optional<qsizetype> draggedVertex;
         // Names what the kept pixels show: the same text and dragged vertex, the same pixels.
         QString keptPath;
+        // How far the shown shape lies from the kept one (a whole outline being dragged).
+        QPointF keptOffset;
     };
 
     void paint(const RenderContext &context, const EditingController &editing, const Frame &frame);

@@ -26,6 +26,9 @@ struct ShapeEditResult
 ShapeEditResult moveShape(const ShapeCoordinates &shape, double dx, double dy);
 // Moves every vertex and the centre of a polygon or freehand outline.
 ShapeEditResult movePathShape(const ShapeCoordinates &shape, double dx, double dy);
+// The same with the shape's vertices already read from its path.
+ShapeEditResult movePathShape(const ShapeCoordinates &shape, QList<QPointF> vertices, double dx,
+                              double dy);
 // The new radius is the distance from the point to the centre; the handle must be the radius
 // handle and the radius at least options.minCircleRadius.
 ShapeEditResult resizeCircle(const ShapeCoordinates &shape, HandleType handle, QPointF point,
