@@ -1,6 +1,8 @@
 #include "EditingController.h"
 
+#include "DragPreview.h"
 #include "EditCursor.h"
+#include "SoundShape.h"
 #include "canvas/DrawingSurface.h"
 #include "canvas/LayerKeyEvent.h"
 #include "canvas/LayerMouseEvent.h"
@@ -22,29 +24,6 @@ namespace {
 bool isFinite(QPointF point)
 {
     return std::isfinite(point.x()) && std::isfinite(point.y());
-}
-
-// A size that may go to the store: present, finite and above 0.
-bool isSoundSize(const std::optional<double> &size)
-{
-    return size && std::isfinite(*size) && *size > 0;
-}
-
-// Whatever the pointer did, the store never receives a shape that cannot be drawn or measured.
-bool isSoundShape(const ShapeCoordinates &shape)
-{
-    if (!std::isfinite(shape.x) || !std::isfinite(shape.y))
-        return false;
-    switch (shape.type().value_or(ShapeType::Freehand)) {
-    case ShapeType::Circle:
-        return isSoundSize(shape.radius);
-    case ShapeType::Rectangle:
-        return isSoundSize(shape.width) && isSoundSize(shape.height);
-    case ShapeType::Polygon:
-    case ShapeType::Freehand:
-        return shape.hasPath();
-    }
-    return false;
 }
 
 bool isPathShape(std::optional<ShapeType> type)
@@ -272,53 +251,15 @@ bool EditingController::onMouseMove(const LayerMouseEvent &event, const RenderCo
 
 void EditingController::dragHandle(QPointF point)
 {
-    const ShapeCoordinates &base = *m_originalCoordinates;
-    const std::optional<ShapeType> type = base.type();
-    std::optional<ShapeEditResult> result;
-    if (m_editMode == EditMode::Move) {
-        const QPointF moved = point - *m_startPos;
-        result = isPathShape(type) && base.hasPath() ? moveOutline(base, moved)
-                                                     : moveShape(base, moved.x(), moved.y());
-    } else if (m_editMode == EditMode::Resize && m_resizeHandle) {
-        if (type == ShapeType::Circle)
-            result = resizeCircle(base, *m_resizeHandle, point, m_options);
-        else if (type == ShapeType::Rectangle)
-            result = resizeRectangle(base, *m_resizeHandle, point, *m_startPos, m_options);
-        else if (isPathShape(type) && m_resizeHandle == HandleType::Vertex && m_activeVertexIndex &&
-                 base.hasPath())
-            result = moveVertexOf(base, *m_activeVertexIndex, point);
-    }
+    DragPreview preview(m_paths, m_options);
+    std::optional<ShapeCoordinates> shape =
+        preview.shapeAt(m_editMode, m_resizeHandle.value_or(HandleType::Center),
+                        m_activeVertexIndex, *m_originalCoordinates, *m_startPos, point);
     // A failed step (below the minimum size) keeps the last good preview.
-    if (result && result->success && result->coordinates) {
-        m_previewCoordinates = std::move(result->coordinates);
+    if (shape) {
+        m_previewCoordinates = std::move(shape);
         redraw();
     }
-}
-
-ShapeEditResult EditingController::moveVertexOf(const ShapeCoordinates &base, qsizetype index,
-                                                QPointF point)
-{
-    // A long outline is read once per drag, and the preview's vertices are known without
-    // reading its path again.
-    QList<QPointF> vertices = m_paths.vertices(base.path);
-    ShapeEditResult result = moveVertex(base, vertices, index, point);
-    if (result.success && result.coordinates) {
-        vertices[index] = point;
-        m_paths.remember(result.coordinates->path, vertices);
-    }
-    return result;
-}
-
-ShapeEditResult EditingController::moveOutline(const ShapeCoordinates &base, QPointF moved)
-{
-    QList<QPointF> vertices = m_paths.vertices(base.path);
-    ShapeEditResult result = movePathShape(base, vertices, moved.x(), moved.y());
-    if (result.success && result.coordinates) {
-        for (QPointF &vertex : vertices)
-            vertex += moved;
-        m_paths.remember(result.coordinates->path, vertices);
-    }
-    return result;
 }
 
 bool EditingController::onMouseUp(const LayerMouseEvent &, const RenderContext &context)

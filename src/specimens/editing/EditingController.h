@@ -7,7 +7,6 @@
 #include "specimens/geometry/EditHandle.h"
 #include "specimens/geometry/EditingOptions.h"
 #include "specimens/geometry/ShapeCoordinates.h"
-#include "specimens/geometry/ShapeEditing.h"
 
 #include <QList>
 #include <QPointF>
@@ -127,8 +126,6 @@ private:
     void finishSegmentSelection();
     bool applyReplacement();
     void leaveSegmentMode();
-    ShapeEditResult moveVertexOf(const ShapeCoordinates &base, qsizetype index, QPointF point);
-    ShapeEditResult moveOutline(const ShapeCoordinates &base, QPointF moved);
 
     Callbacks m_callbacks;
     EditingOptions m_options;
