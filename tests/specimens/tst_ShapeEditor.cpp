@@ -344,6 +344,26 @@ private slots:
         QCOMPARE(steps(rig), before + newSteps);
     }
 
+    // The recorded outline is drawn where the edit left it, the other outlines as they were.
+    void outlineDrawnWhereTheEditLeftIt()
+    {
+        FloraLayerRig rig;
+        QVERIFY(drawAndOpen(rig, DrawingTool::Rectangle, {{200, 200}, {300, 300}}));
+        rig.store.setDrawingTool(DrawingTool::Circle);
+        rig.key(Qt::Key_Return);
+        rig.drag({550, 450}, {{600, 450}});
+        QCOMPARE(rig.store.specimenCount(SpecimenType::Flora), 2);
+        rig.doubleClick({250, 250});
+        rig.drag({250, 250}, {{320, 250}, {400, 250}});
+        rig.key(Qt::Key_Return);
+        rig.move({700, 100}, false);
+        const QImage frame = rig.frame();
+        const QColor photo = FloraLayerRig::kPhoto;
+        QVERIFY(frame.pixelColor(rig.at({420, 230})) != photo);
+        QCOMPARE(frame.pixelColor(rig.at({220, 230})), photo);
+        QVERIFY(frame.pixelColor(rig.at({560, 470})) != photo);
+    }
+
     void undoWhileOpenMovesTheHandlesBack()
     {
         FloraLayerRig rig;

@@ -49,9 +49,10 @@ void FloraLayer::setState(State state)
     const bool sameSpecimens = state.specimens.constData() == m_state.specimens.constData() &&
                                state.specimens.size() == m_state.specimens.size() &&
                                !m_outlines.isEmpty();
+    const QList<Specimen> before = m_state.specimens;
     m_state = std::move(state);
     if (!sameSpecimens)
-        m_outlines = FloraOutline::fromSpecimens(m_state.specimens);
+        m_outlines = FloraOutline::fromSpecimens(m_state.specimens, before, m_outlines);
     // An undo, a redo or a load while an edit is open moves the edit with the shape.
     if (m_gesture->editing.isEditing())
         m_gesture->editing.getCurrentSpecimen(m_state.specimens);
