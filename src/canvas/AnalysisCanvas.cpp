@@ -35,9 +35,12 @@ LayerMouseEvent layerEvent(const QWidget &surface, const QMouseEvent &event)
 {
     // Window pixels, derived from the widget position so synthetic events agree too.
     const QPointF client = surface.mapTo(surface.window(), event.position());
-    return LayerMouseEvent{client.x(), client.y(), buttonBits(event.buttons()),
+    return LayerMouseEvent{client.x(),
+                           client.y(),
+                           buttonBits(event.buttons()),
                            event.modifiers().testFlag(Qt::ShiftModifier),
-                           event.modifiers().testFlag(Qt::AltModifier)};
+                           event.modifiers().testFlag(Qt::AltModifier),
+                           event.modifiers().testFlag(Qt::ControlModifier)};
 }
 
 } // namespace
@@ -178,7 +181,7 @@ void AnalysisCanvas::pointerLeft()
 {
     m_pointerInside = false;
     m_layers->handlePointerLeave(
-        LayerMouseEvent{m_lastClientPos.x(), m_lastClientPos.y(), 0, false, false});
+        LayerMouseEvent{m_lastClientPos.x(), m_lastClientPos.y(), 0, false, false, false});
 }
 
 bool AnalysisCanvas::event(QEvent *event)

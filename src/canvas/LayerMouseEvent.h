@@ -11,6 +11,7 @@ struct LayerMouseEvent
     int buttons = 0;
     bool shiftKey = false;
     bool altKey = false;
+    bool ctrlKey = false;
 
     bool operator==(const LayerMouseEvent &) const = default;
 };

@@ -57,14 +57,14 @@ bool ViewCache::reset(const View &view, quint64 content, const QRect &widgetRect
     return !m_pixels.isNull();
 }
 
-void ViewCache::drawOn(QPainter &painter)
+void ViewCache::drawOn(QPainter &painter, QPointF shift)
 {
     if (m_pixels.isNull() || !m_view)
         return;
     painter.save();
     painter.resetTransform();
     m_pixels.setDevicePixelRatio(m_view->devicePixelRatio);
-    painter.drawImage(QPointF(m_widgetRect.topLeft()), m_pixels);
+    painter.drawImage(QPointF(m_widgetRect.topLeft()) + shift, m_pixels);
     m_pixels.setDevicePixelRatio(1.0);
     painter.restore();
 }

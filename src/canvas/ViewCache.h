@@ -65,9 +65,9 @@ public:
     const QRect &widgetRect() const { return m_widgetRect; }
     const QTransform &canvasToPixels() const { return m_canvasToPixels; }
 
-    // Shows the kept pixels one to one on the device at their place. The painter's transform
-    // is left as it was; its clipping applies.
-    void drawOn(QPainter &painter);
+    // Shows the kept pixels one to one on the device at their place, or moved by `shift` widget
+    // pixels. The painter's transform is left as it was; its clipping applies.
+    void drawOn(QPainter &painter, QPointF shift = {});
 
 private:
     std::optional<View> m_view;

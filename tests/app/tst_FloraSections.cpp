@@ -115,6 +115,11 @@ private slots:
         QVERIFY(!f.shown(f.chooser->calibrationNotice()));
         QVERIFY(f.shown(f.chooser->toolSelector()));
         QVERIFY(f.shown(f.chooser->instructionsBox()));
+        // The box tells how to open an outline and how to choose a part of a freehand one.
+        const QString instructions = f.chooser->instructionsBox()->findChild<QLabel *>()->text();
+        QVERIFY2(instructions.contains(QStringLiteral("Ctrl")) &&
+                     instructions.contains(QStringLiteral("Alt")),
+                 qPrintable(instructions));
         QVERIFY(f.chooser->readyNotice()->text().contains(f.store.currentSpecimen()->speciesName));
         QVERIFY(f.chooser->heading().completed);
     }

@@ -94,6 +94,7 @@ struct FloraLayerRig : StoreFixture
     }
 
     FloraLayer *flora() const { return floraFeed->floraLayer(); }
+    EditingController &editing() const { return floraFeed->gesture().editing; }
     ScaleCalibrationLayer *scale() const { return scaleFeed->scaleLayer(); }
 
     QPoint at(QPointF canvasPoint) const
@@ -101,28 +102,40 @@ struct FloraLayerRig : StoreFixture
         const QPointF surface = zoom.panOffset() + zoom.zoomLevel() * canvasPoint;
         return QPoint(qRound(surface.x()), qRound(surface.y()) + kBand);
     }
-    void press(QPointF point) { QTest::mousePress(canvas, Qt::LeftButton, {}, at(point)); }
-    void release(QPointF point) { QTest::mouseRelease(canvas, Qt::LeftButton, {}, at(point)); }
-    void move(QPointF point, bool held = true)
+    void press(QPointF point, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mousePress(canvas, Qt::LeftButton, modifiers, at(point));
+    }
+    void release(QPointF point, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mouseRelease(canvas, Qt::LeftButton, modifiers, at(point));
+    }
+    void move(QPointF point, bool held = true, Qt::KeyboardModifiers modifiers = {})
     {
         const QPointF local(at(point));
         const Qt::MouseButtons buttons = held ? Qt::LeftButton : Qt::NoButton;
         QMouseEvent event(QEvent::MouseMove, local, canvas->mapTo(&window, local),
-                          canvas->mapToGlobal(local), Qt::NoButton, buttons, Qt::NoModifier);
+                          canvas->mapToGlobal(local), Qt::NoButton, buttons, modifiers);
         QApplication::sendEvent(canvas, &event);
     }
-    void click(QPointF point)
+    void click(QPointF point, Qt::KeyboardModifiers modifiers = {})
     {
-        press(point);
-        release(point);
+        press(point, modifiers);
+        release(point, modifiers);
+    }
+    // Two clicks well within the double-click delay.
+    void doubleClick(QPointF point)
+    {
+        click(point);
+        click(point);
     }
     // Press, a move to every point, release at the last.
-    void drag(QPointF from, const QList<QPointF> &through)
+    void drag(QPointF from, const QList<QPointF> &through, Qt::KeyboardModifiers modifiers = {})
     {
-        press(from);
+        press(from, modifiers);
         for (const QPointF &point : through)
-            move(point);
-        release(through.isEmpty() ? from : through.last());
+            move(point, true, modifiers);
+        release(through.isEmpty() ? from : through.last(), modifiers);
     }
     void key(Qt::Key key) { QTest::keyClick(&window, key); }
 

@@ -180,6 +180,10 @@ void FloraSpeciesSection::retranslate()
             QStringLiteral("<br>") +
             m_messages.text(QStringLiteral("section.floraSpecies.instructions.%1").arg(i))
                 .toHtmlEscaped();
+    for (const QString &line :
+         {m_messages.text(QStringLiteral("section.floraSpecies.instructions.edit")),
+          m_messages.text(QStringLiteral("section.floraSpecies.instructions.segment"))})
+        instructions += QStringLiteral("<br>") + line.toHtmlEscaped();
     m_instructionsText->setText(instructions);
     m_tools->retranslate();
     refreshGroups();

@@ -39,7 +39,8 @@ FloraLayer::FloraLayer(State state, Callbacks callbacks, std::shared_ptr<FloraGe
     : BaseLayer(gesture), m_callbacks(std::move(callbacks)), m_gesture(std::move(gesture)),
       m_outlineCache(outlineCache ? std::move(outlineCache)
                                   : std::make_shared<FloraOutlineCache>()),
-      m_mouse(m_gesture->clicks, [this](QPointF point) { return startDrawing(point); })
+      m_mouse(m_gesture->clicks, m_gesture->editing,
+              [this](QPointF point) { return startDrawing(point); })
 {
     setState(std::move(state));
 }
@@ -50,9 +51,14 @@ void FloraLayer::setState(State state)
     const bool sameSpecimens = state.specimens.constData() == m_state.specimens.constData() &&
                                state.specimens.size() == m_state.specimens.size() &&
                                !m_outlines.isEmpty();
+    const QList<Specimen> before = m_state.specimens;
     m_state = std::move(state);
     if (!sameSpecimens)
-        m_outlines = FloraOutline::fromSpecimens(m_state.specimens, m_crossings);
+        m_outlines =
+            FloraOutline::fromSpecimens(m_state.specimens, before, m_outlines, m_crossings);
+    // An undo, a redo or a load while an edit is open moves the edit with the shape.
+    if (m_gesture->editing.isEditing())
+        m_gesture->editing.getCurrentSpecimen(m_state.specimens);
 }
 
 bool FloraLayer::canAddSpecimens() const
@@ -74,7 +80,8 @@ bool FloraLayer::hasFloraSpecimens() const
 bool FloraLayer::capturesMouseEvents() const
 {
     return BaseLayer::capturesMouseEvents() ||
-           FloraMouseHandler::capturesMouseEvents(hasFloraSpecimens());
+           FloraMouseHandler::capturesMouseEvents(hasFloraSpecimens(),
+                                                  m_gesture->editing.isEditing());
 }
 
 bool FloraLayer::startDrawing(QPointF point)
@@ -208,23 +215,28 @@ void FloraLayer::draw(const RenderContext &context)
                 FloraPainter::paintHovered(painter, outline, zoom);
     FloraPainter::paintDrawing(painter, *m_gesture, m_state.drawingTool, zoom);
     painter.restore();
+    // The open edit over everything, in the view the edit applies itself.
+    m_gesture->editing.draw(context, m_state.specimens);
 }
 
 bool FloraLayer::onMouseDown(const LayerMouseEvent &event, const RenderContext &context)
 {
     if (!capturesMouseEvents())
         return false;
-    return m_mouse.onMouseDown(canvasPoint(event, context), context.zoomLevel, m_state.specimens);
+    return m_mouse.onMouseDown(event, context, m_state.specimens);
 }
 
 bool FloraLayer::onMouseMove(const LayerMouseEvent &event, const RenderContext &context)
 {
     if (!capturesMouseEvents())
         return false;
+    if (m_mouse.onMouseMove(event, context))
+        return true;
     const QPointF point = canvasPoint(event, context);
     const std::optional<Specimen> hit =
         findFloraSpecimenAt(m_state.specimens, point, context.zoomLevel);
-    if (context.canvas)
+    // While an edit is open, the pointer shape is the edit's.
+    if (context.canvas && !m_gesture->editing.isEditing())
         context.canvas->setSurfaceCursor(
             FloraMouseHandler::getCursor(hit.has_value(), canAddSpecimens()));
     const QString hovered = hit ? hit->id : QString();
@@ -293,8 +305,9 @@ bool FloraLayer::onMouseUp(const LayerMouseEvent &event, const RenderContext &co
 {
     if (!capturesMouseEvents())
         return false;
+    if (m_mouse.onMouseUp(event, context))
+        return true;
     const QPointF point = canvasPoint(event, context);
-    m_mouse.onMouseUp(point);
     FloraGesture &gesture = *m_gesture;
     if (!gesture.isDrawing || !isDragging())
         return false;
@@ -321,7 +334,11 @@ bool FloraLayer::onMouseUp(const LayerMouseEvent &event, const RenderContext &co
 
 bool FloraLayer::onKeyDown(const LayerKeyEvent &event)
 {
-    if (!isEnabled() || m_state.drawingTool != DrawingTool::Polygon || !m_gesture->isDrawing)
+    if (!isEnabled())
+        return false;
+    if (m_mouse.onKeyDown(event))
+        return true;
+    if (m_state.drawingTool != DrawingTool::Polygon || !m_gesture->isDrawing)
         return false;
     if (event.key == QLatin1String("Escape")) {
         resetDrawingState();

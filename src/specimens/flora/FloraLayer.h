@@ -30,8 +30,9 @@ class FloraOutlineCache;
 // by a click near its first vertex, or by Enter or the space bar; Escape drops it). Each
 // finished outline becomes a specimen measured in cm² under the calibration, as one undo step.
 // A click on a specimen removes it a moment later unless it turns out to be a double click or
-// a drag. The outline being drawn and the pending clicks live in the FloraGesture the feed
-// keeps, so they go on across a zoom or pan.
+// a drag; a double click opens it for editing (see EditingController), and the edit gets every
+// event first. The outline being drawn, the pending clicks and the open edit live in the
+// FloraGesture the feed keeps, so they go on across a zoom or pan.
 class FloraLayer : public BaseLayer
 {
 public:

@@ -3,7 +3,10 @@
 #include "FloraLayer.h"
 #include "FloraOutlineCache.h"
 #include "canvas/LayerSystem.h"
+#include "specimens/SpecimenChanges.h"
+#include "specimens/SpecimenLog.h"
 #include "specimens/SpecimenProvider.h"
+#include "specimens/geometry/ShapeArea.h"
 
 namespace duvuved {
 
@@ -16,16 +19,43 @@ FloraLayer::State floraState(const SpecimenProvider &specimens)
                              specimens.drawingTool(), specimens.scaleCalibration()};
 }
 
+// An edited shape goes to the store with its area under the calibration in force; the store
+// measures it again itself. A shape that cannot be measured is still recorded.
+void updateEditedShape(SpecimenProvider &specimens, const QString &id,
+                       const ShapeCoordinates &shape)
+{
+    SpecimenChanges changes;
+    changes.coordinates = shape;
+    const ScaleCalibration &calibration = specimens.scaleCalibration();
+    if (calibration.isCalibrated && calibration.pixelLength > 0) {
+        const AreaResult area = calculateShapeArea(shape, calibration);
+        if (area.error)
+            qCWarning(lcSpecimens).noquote()
+                << "Failed to calculate area during editing:" << areaErrorText(*area.error);
+        else
+            changes.area = area.area;
+    }
+    specimens.updateSpecimen(id, changes);
+}
+
 } // namespace
 
 FloraLayerFeed::FloraLayerFeed(LayerSystem &layers, SpecimenProvider &specimens)
     : QObject(&layers), m_layers(layers), m_specimens(specimens),
-      m_gesture(std::make_shared<FloraGesture>([&specimens](const Specimen &specimen) {
-          // The flora layer is enabled in flora mode only, so the batch is the flora history's.
-          specimens.beginBatchUpdate();
-          specimens.removeSpecimen(specimen.id);
-          specimens.endBatchUpdate();
-      })),
+      m_gesture(std::make_shared<FloraGesture>(
+          [&specimens](const Specimen &specimen) {
+              // The flora layer is enabled in flora mode only, so the batch is the flora
+              // history's.
+              specimens.beginBatchUpdate();
+              specimens.removeSpecimen(specimen.id);
+              specimens.endBatchUpdate();
+          },
+          EditingController::Callbacks{
+              [&specimens](const QString &id, const ShapeCoordinates &shape) {
+                  updateEditedShape(specimens, id, shape);
+              },
+              [&layers] { layers.requestRedraw(); }, [&specimens] { specimens.beginBatchUpdate(); },
+              [&specimens] { specimens.endBatchUpdate(); }})),
       m_outlineCache(std::make_shared<FloraOutlineCache>())
 {
     // The creator and its callbacks hold the store, the layer system and the gesture only: they

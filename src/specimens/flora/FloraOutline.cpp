@@ -4,17 +4,43 @@
 #include "specimens/OutlineCrossings.h"
 #include "specimens/geometry/ShapeOutline.h"
 
+#include <QHash>
+
 namespace duvuved {
 
 QList<FloraOutline> FloraOutline::fromSpecimens(const QList<Specimen> &specimens,
                                                 OutlineCrossings &crossings)
 {
+    return fromSpecimens(specimens, {}, {}, crossings);
+}
+
+QList<FloraOutline> FloraOutline::fromSpecimens(const QList<Specimen> &specimens,
+                                                const QList<Specimen> &before,
+                                                const QList<FloraOutline> &kept,
+                                                OutlineCrossings &crossings)
+{
     crossings.keepOnly(specimens);
+    // By identifier, the last of each as the outlines were made: the last specimen of an
+    // identifier and the last outline of it belong together.
+    QHash<QString, const Specimen *> previous;
+    for (const Specimen &specimen : before)
+        if (specimen.type == SpecimenType::Flora && specimen.shape())
+            previous.insert(specimen.id, &specimen);
+    QHash<QString, const FloraOutline *> made;
+    for (const FloraOutline &outline : kept)
+        made.insert(outline.id, &outline);
     QList<FloraOutline> outlines;
+    outlines.reserve(specimens.size());
     for (const Specimen &specimen : specimens) {
         const ShapeCoordinates *shape = specimen.shape();
         if (specimen.type != SpecimenType::Flora || !shape)
             continue;
+        const Specimen *was = previous.value(specimen.id);
+        const FloraOutline *outlineWas = made.value(specimen.id);
+        if (was && outlineWas && *was == specimen) {
+            outlines.append(*outlineWas);
+            continue;
+        }
         FloraOutline outline;
         outline.id = specimen.id;
         const QList<QPointF> points = shapeToPoints(*shape);

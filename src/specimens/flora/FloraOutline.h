@@ -32,6 +32,12 @@ struct FloraOutline
     // `crossings` remembers which outlines cross themselves between calls.
     static QList<FloraOutline> fromSpecimens(const QList<Specimen> &specimens,
                                              OutlineCrossings &crossings);
+    // The same, taking the outline of every specimen found unchanged in `before` from `kept`
+    // (the outlines made from `before`): an edit changes one outline of hundreds.
+    static QList<FloraOutline> fromSpecimens(const QList<Specimen> &specimens,
+                                             const QList<Specimen> &before,
+                                             const QList<FloraOutline> &kept,
+                                             OutlineCrossings &crossings);
     // The group colour at half opacity ("#90EE90" when the group has none), read as the
     // "#RRGGBBAA" text it is written in, not as Qt's "#AARRGGBB".
     static QColor fillColor(const QString &groupColor);

@@ -83,6 +83,15 @@ std::optional<HandleCursor> handleCursorFromString(QStringView text)
 QList<EditHandle> getEditHandles(const ShapeCoordinates &shape, double zoom,
                                  const EditingOptions &options)
 {
+    const auto type = shape.type();
+    if ((type == ShapeType::Polygon || type == ShapeType::Freehand) && shape.hasPath())
+        return getEditHandles(shape, parsePath(shape.path), zoom, options);
+    return getEditHandles(shape, QList<QPointF>{}, zoom, options);
+}
+
+QList<EditHandle> getEditHandles(const ShapeCoordinates &shape, const QList<QPointF> &vertices,
+                                 double zoom, const EditingOptions &options)
+{
     const double size = options.handleSize / zoom;
     const double x = shape.x;
     const double y = shape.y;
@@ -106,7 +115,6 @@ QList<EditHandle> getEditHandles(const ShapeCoordinates &shape, double zoom,
             {HandleType::Right, {x + halfW, y}, HandleCursor::EwResize, size, {}},
         });
     } else if ((type == ShapeType::Polygon || type == ShapeType::Freehand) && shape.hasPath()) {
-        const QList<QPointF> vertices = parsePath(shape.path);
         const qsizetype n = vertices.size();
         const bool withEdges = type == ShapeType::Polygon && n >= 3;
         handles.reserve(1 + n * (withEdges ? 2 : 1));

@@ -68,6 +68,9 @@ struct EditHandle
 // handleSize / zoom large, edge handles 0.7 of that. None for point coordinates.
 QList<EditHandle> getEditHandles(const ShapeCoordinates &shape, double zoom,
                                  const EditingOptions &options = {});
+// The same with a polygon's or freehand outline's vertices already read from its path.
+QList<EditHandle> getEditHandles(const ShapeCoordinates &shape, const QList<QPointF> &vertices,
+                                 double zoom, const EditingOptions &options = {});
 QList<EditHandle> getEditHandles(const Specimen &specimen, double zoom,
                                  const EditingOptions &options = {});
 

@@ -50,7 +50,14 @@ ShapeEditResult movePathShape(const ShapeCoordinates &shape, double dx, double d
 {
     if (!isPathShape(shape))
         return failed("Invalid polygon coordinates");
-    QList<QPointF> vertices = parsePath(shape.path);
+    return movePathShape(shape, parsePath(shape.path), dx, dy);
+}
+
+ShapeEditResult movePathShape(const ShapeCoordinates &shape, QList<QPointF> vertices, double dx,
+                              double dy)
+{
+    if (!isPathShape(shape))
+        return failed("Invalid polygon coordinates");
     for (QPointF &vertex : vertices)
         vertex += QPointF(dx, dy);
     ShapeCoordinates moved = shape;
@@ -130,7 +137,14 @@ ShapeEditResult moveVertex(const ShapeCoordinates &shape, qsizetype index, QPoin
 {
     if (!isPathShape(shape))
         return failed("Invalid polygon coordinates");
-    QList<QPointF> vertices = parsePath(shape.path);
+    return moveVertex(shape, parsePath(shape.path), index, point);
+}
+
+ShapeEditResult moveVertex(const ShapeCoordinates &shape, QList<QPointF> vertices, qsizetype index,
+                           QPointF point)
+{
+    if (!isPathShape(shape))
+        return failed("Invalid polygon coordinates");
     if (index < 0 || index >= vertices.size())
         return failed("Invalid vertex index");
     vertices[index] = point;

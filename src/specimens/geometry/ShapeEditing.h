@@ -26,6 +26,9 @@ struct ShapeEditResult
 ShapeEditResult moveShape(const ShapeCoordinates &shape, double dx, double dy);
 // Moves every vertex and the centre of a polygon or freehand outline.
 ShapeEditResult movePathShape(const ShapeCoordinates &shape, double dx, double dy);
+// The same with the shape's vertices already read from its path.
+ShapeEditResult movePathShape(const ShapeCoordinates &shape, QList<QPointF> vertices, double dx,
+                              double dy);
 // The new radius is the distance from the point to the centre; the handle must be the radius
 // handle and the radius at least options.minCircleRadius.
 ShapeEditResult resizeCircle(const ShapeCoordinates &shape, HandleType handle, QPointF point,
@@ -38,6 +41,10 @@ ShapeEditResult resizeRectangle(const ShapeCoordinates &shape, HandleType handle
 // Vertex operations on polygon and freehand outlines; the centre becomes the mean of the new
 // vertices and the path is written again.
 ShapeEditResult moveVertex(const ShapeCoordinates &shape, qsizetype index, QPointF point);
+// The same with the shape's vertices already read from its path, for a drag that moves one
+// vertex of a long outline at every mouse move.
+ShapeEditResult moveVertex(const ShapeCoordinates &shape, QList<QPointF> vertices, qsizetype index,
+                           QPointF point);
 // Inserts the point after vertex `index`, so that it becomes vertex index + 1.
 ShapeEditResult insertVertex(const ShapeCoordinates &shape, qsizetype index, QPointF point);
 // Removes a vertex; an outline keeps at least 3.

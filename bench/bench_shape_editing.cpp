@@ -1,0 +1,281 @@
+// Shape editing with 300 outlines of 200 vertices and one freehand outline of 5 000 vertices on
+// a 6000 x 4000 photo in a 1600 x 1000 canvas: the frames of a vertex drag of the large outline
+// (preview and painting), the commit at the release (area, store, list section) and the canvas
+// frame that follows it.
+// Each figure is printed against its target and against the photo's cached pixels painted
+// alone in the same run, the two measured by turns so a busy moment of the shared machine
+// weighs on both alike.
+#include "BenchCommon.h"
+
+#include "app/sections/FloraSpecimenList.h"
+#include "base/LanguageProvider.h"
+#include "base/Messages.h"
+#include "canvas/AnalysisCanvas.h"
+#include "canvas/ImageProvider.h"
+#include "canvas/LayerSystem.h"
+#include "canvas/ZoomProvider.h"
+#include "species/SpeciesProvider.h"
+#include "specimens/SpecimenProvider.h"
+#include "specimens/flora/FloraGesture.h"
+#include "specimens/flora/FloraLayerFeed.h"
+#include "specimens/geometry/ShapePath.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QRandomGenerator>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <vector>
+
+using namespace duvuved;
+using duvuved::bench::report;
+
+namespace {
+
+double elapsedMs(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void waitExposed(QWidget &widget)
+{
+    QElapsedTimer exposing;
+    exposing.start();
+    while ((!widget.windowHandle() || !widget.windowHandle()->isExposed()) &&
+           exposing.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+// A closed outline of `count` vertices round `centre`, with `waves` waves along it.
+QList<QPointF> blob(QPointF centre, double radius, int count, double phase, int waves = 5)
+{
+    QList<QPointF> points;
+    for (int i = 0; i < count; ++i) {
+        const double t = 2 * std::numbers::pi * i / count;
+        const double r = radius * (1 + 0.15 * std::sin(waves * t + phase));
+        points.append(centre + QPointF(r * std::cos(t), r * std::sin(t)));
+    }
+    return points;
+}
+
+Specimen outline(const QString &id, const QList<QPointF> &vertices, const SpeciesGroup &group,
+                 const Species &kind, int number)
+{
+    Specimen specimen;
+    specimen.id = id;
+    specimen.type = SpecimenType::Flora;
+    specimen.speciesName = kind.name;
+    specimen.speciesId = *kind.id;
+    specimen.group = group.name;
+    specimen.groupId = *group.id;
+    specimen.groupColor = group.color;
+    ShapeCoordinates shape;
+    shape.shapeType = QStringLiteral("freehand");
+    shape.path = pointsToPath(vertices);
+    const QPointF centre = meanPoint(vertices);
+    shape.x = centre.x();
+    shape.y = centre.y();
+    specimen.coordinates = shape;
+    specimen.roiIndex = number;
+    specimen.area = 10;
+    return specimen;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    std::printf("Generating a 6000 x 4000 JPEG photo...\n");
+    const QString photoPath = bench::writeBenchPhoto(dir.path());
+
+    Messages messages;
+    messages.load(QStringLiteral("fr"));
+    LanguageProvider language(messages);
+    SpeciesProvider species(language);
+    SpecimenProvider store(species);
+    ImageProvider image;
+    ZoomProvider zoom;
+    AnalysisCanvas canvas(messages, image, zoom);
+    auto *feed = new FloraLayerFeed(canvas.layerSystem(), store);
+    canvas.resize(1600, 1000);
+    canvas.show();
+    waitExposed(canvas);
+    if (!image.handleImageLoad(photoPath))
+        qFatal("cannot load the benchmark photo");
+    for (int i = 0; i < 50; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+
+    QScrollArea listWindow;
+    listWindow.setWidget(new FloraSpecimenList(messages, species, store));
+    listWindow.setWidgetResizable(true);
+    listWindow.resize(420, 1000);
+    listWindow.show();
+    waitExposed(listWindow);
+
+    store.setAnalysisMode(AnalysisMode::Flora);
+    ScaleCalibration calibration;
+    calibration.pixelLength = 100;
+    calibration.isCalibrated = true;
+    store.setScaleCalibration(calibration);
+    const SpeciesGroup group = species.getFloraGroups().first();
+    const QList<Species> kinds = species.getSpeciesByGroupId(*group.id);
+    const QSize surface = canvas.pixelSize();
+    const QPointF middle(surface.width() / 2.0, surface.height() / 2.0);
+    QRandomGenerator random(11);
+    QList<Specimen> outlines;
+    for (int i = 0; i < 300; ++i) {
+        // Clear of the large outline in the middle.
+        QPointF centre;
+        do {
+            centre = QPointF(40 + random.bounded(surface.width() - 80),
+                             40 + random.bounded(surface.height() - 80));
+        } while (std::hypot(centre.x() - middle.x(), centre.y() - middle.y()) < 400);
+        outlines.append(
+            outline(QStringLiteral("outline-%1").arg(i),
+                    blob(centre, 12 + random.bounded(20), 200, random.generateDouble() * 6.28),
+                    group, kinds.at(i % kinds.size()), i + 1));
+    }
+    // 5 000 vertices about 1.1 units apart along a lobed outline, as a long freehand stroke
+    // leaves them (samples are more than 1 unit apart).
+    const QList<QPointF> large = blob(middle, 300, 5000, 0.3, 18);
+    outlines.append(outline(QStringLiteral("large"), large, group, kinds.first(), 301));
+    store.setSpecimens(outlines);
+    store.setSelectedGroupId(*group.id);
+    store.setSelectedSpeciesId(*kinds.first().id);
+    store.setDrawingTool(DrawingTool::Freehand);
+
+    const auto sendMouse = [&](QEvent::Type type, QPointF surfacePoint, Qt::MouseButton button,
+                               Qt::MouseButtons held) {
+        const QPointF at =
+            canvas.mapping().mapFromSurface(zoom.panOffset() + zoom.zoomLevel() * surfacePoint);
+        QMouseEvent event(type, at, at, canvas.mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(&canvas, &event);
+    };
+    const auto showOutlines = [&](bool shown) {
+        canvas.setLayerInputs({AnalysisMode::Flora,
+                               shown ? WorkflowStep::AnalysisComplete : WorkflowStep::ImageLoaded,
+                               false, false, shown});
+    };
+    QRegion asked;
+    bool askedAll = false;
+    QObject::connect(&canvas.layerSystem(), &LayerSystem::redrawAreaRequested,
+                     [&asked](const QRegion &area) { asked += area; });
+    QObject::connect(&canvas.layerSystem(), &LayerSystem::redrawRequested,
+                     [&askedAll] { askedAll = true; });
+    const auto paintAsked = [&] {
+        if (askedAll || asked.isEmpty())
+            canvas.repaint();
+        else
+            canvas.repaint(asked);
+        asked = QRegion();
+        askedAll = false;
+    };
+
+    // The large outline opened by a double click on its centre point.
+    showOutlines(true);
+    canvas.repaint();
+    const QPointF centre = meanPoint(large);
+    for (int i = 0; i < 2; ++i) {
+        sendMouse(QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
+    }
+    const EditingController &editing = feed->gesture().editing;
+    if (!editing.isEditing() || editing.editingSpecimen()->id != QStringLiteral("large"))
+        qFatal("the large outline did not open for editing");
+    paintAsked();
+
+    // Each round grabs vertex 0 and drags it 200 moves out and back, every move painted; then
+    // the release commits the new shape (area, store, list section, canvas).
+    std::vector<double> moves;
+    std::vector<double> photoOnly;
+    std::vector<double> commits;
+    std::vector<double> nextFrames;
+    const qsizetype stepsBefore = store.history(SpecimenType::Flora).position();
+    for (int round = 0; round < 5; ++round) {
+        const QPointF grabbed = parsePath(editing.editingSpecimen()->shape()->path).first();
+        sendMouse(QEvent::MouseButtonPress, grabbed, Qt::LeftButton, Qt::LeftButton);
+        if (!editing.isDragging())
+            qFatal("the vertex was not grabbed");
+        paintAsked();
+        for (int i = 1; i <= 200; ++i) {
+            if (i % 10 == 0) {
+                showOutlines(false);
+                canvas.repaint();
+                photoOnly.push_back(elapsedMs([&] { canvas.repaint(); }));
+                showOutlines(true);
+                canvas.repaint();
+            }
+            const double out = 60.0 * std::sin(std::numbers::pi * i / 200.0);
+            const QPointF point = grabbed + QPointF(out, 0.4 * out + (round + 1) * 4.0);
+            moves.push_back(elapsedMs([&] {
+                sendMouse(QEvent::MouseMove, point, Qt::NoButton, Qt::LeftButton);
+                paintAsked();
+            }));
+        }
+        commits.push_back(elapsedMs([&] {
+            sendMouse(QEvent::MouseButtonRelease, grabbed, Qt::LeftButton, Qt::NoButton);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            listWindow.repaint();
+        }));
+        nextFrames.push_back(elapsedMs([&] { paintAsked(); }));
+    }
+    const qsizetype steps = store.history(SpecimenType::Flora).position() - stepsBefore;
+
+    // The whole outline dragged by its centre handle: every vertex moves at every frame.
+    std::vector<double> shapeMoves;
+    const ShapeCoordinates &opened = *editing.editingSpecimen()->shape();
+    const QPointF handle(opened.x, opened.y);
+    sendMouse(QEvent::MouseButtonPress, handle, Qt::LeftButton, Qt::LeftButton);
+    paintAsked();
+    for (int i = 1; i <= 50; ++i)
+        shapeMoves.push_back(elapsedMs([&] {
+            sendMouse(QEvent::MouseMove, handle + QPointF(i, 0.5 * i), Qt::NoButton,
+                      Qt::LeftButton);
+            paintAsked();
+        }));
+    sendMouse(QEvent::MouseButtonRelease, handle, Qt::LeftButton, Qt::NoButton);
+    paintAsked();
+    const double photoMs = median(photoOnly);
+    const double moveMs = median(moves);
+    const double commitMs = median(commits);
+    const double nextFrameMs = median(nextFrames);
+    const double shapeMoveMs = median(shapeMoves);
+
+    std::printf("\nsurface %d x %d, %lld outlines, the edited one of %lld vertices; %lld undo "
+                "steps for %zu drags\n",
+                surface.width(), surface.height(), qlonglong(store.specimens().size()),
+                qlonglong(parsePath(editing.editingSpecimen()->shape()->path).size()),
+                qlonglong(steps), commits.size());
+    std::printf("photo's cached pixels alone (baseline)           %10.3f ms\n\n", photoMs);
+    report("(a) frame of a vertex drag, 5 000 vertices", moveMs, "ms", 4.0);
+    std::printf("    ratio to the cached pixels alone: %.2f; worst: %.3f ms\n", moveMs / photoMs,
+                *std::max_element(moves.begin(), moves.end()));
+    report("(b) commit of the drag (area, store, list)", commitMs, "ms", 20.0);
+    std::printf("    ratio to the cached pixels alone: %.2f; worst: %.3f ms\n", commitMs / photoMs,
+                *std::max_element(commits.begin(), commits.end()));
+    // The recorded outlines are drawn afresh once the list changed; no target of its own.
+    std::printf("(c) the canvas frame after the commit               %10.3f ms (ratio %.2f)\n",
+                nextFrameMs, nextFrameMs / photoMs);
+    std::printf("(d) frame of a drag of the whole outline            %10.3f ms (ratio %.2f)\n",
+                shapeMoveMs, shapeMoveMs / photoMs);
+    return 0;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "HandleSprites.h"
+#include "canvas/ViewCache.h"
+#include "specimens/geometry/EditHandle.h"
+#include "specimens/geometry/ShapeCoordinates.h"
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+#include <optional>
+
+class QPainter;
+
+namespace duvuved {
+
+class EditingController;
+struct RenderContext;
+
+// Paints an open edit over the canvas, applying the view itself: the handles, the shape as a
+// dashed outline, the selection rectangle, the selected run of a freehand outline and the
+// replacement being drawn with its "Enter: Apply | Esc: Cancel" hint. Line widths and discs
+// keep their size on the screen at every zoom.
+//
+// A polygon or freehand outline may have thousands of vertices: its handles and dashed outline
+// are kept as pixels between frames, and while one vertex is dragged only that vertex, its two
+// edges and the centre are painted at each frame over the kept rest.
+class EditingPainter
+{
+public:
+    // What one frame shows.
+    struct Frame
+    {
+        const ShapeCoordinates &shape;  // the preview while a drag shows one, else as stored
+        const QList<QPointF> &vertices; // of a polygon or freehand shape
+        const QList<EditHandle> &handles;
+        std::optional<qsizetype> activeVertex;
+        // A single vertex being dragged: the rest does not change from one frame to the next.
+        std::optional<qsizetype> draggedVertex;
+        // Names what the kept pixels show: the same text and dragged vertex, the same pixels.
+        QString keptPath;
+        // How far the shown shape lies from the kept one (a whole outline being dragged).
+        QPointF keptOffset;
+    };
+
+    void paint(const RenderContext &context, const EditingController &editing, const Frame &frame);
+    // Lets the kept pixels go, once no edit is open.
+    void release();
+    // How many times the kept pixels were drawn afresh.
+    int fullRenders() const { return m_fullRenders; }
+
+private:
+    bool paintKept(const RenderContext &context, const Frame &frame);
+    void renderKept(const Frame &frame, double zoom);
+    void paintLive(QPainter &painter, double zoom, const Frame &frame);
+    void paintHandles(QPainter &painter, double zoom, const QList<EditHandle> &handles,
+                      std::optional<qsizetype> activeVertex);
+    static void paintShape(QPainter &painter, double zoom, const Frame &frame);
+    static void paintSegmentTools(QPainter &painter, double zoom, const EditingController &editing,
+                                  const Frame &frame);
+    static void paintHint(QPainter &painter, double zoom, QPointF midpoint);
+
+    ViewCache m_kept;
+    QString m_keptPath;
+    std::optional<qsizetype> m_keptDragged;
+    bool m_keptHandles = false;
+    HandleSprites m_sprites;
+    int m_fullRenders = 0;
+};
+
+} // namespace duvuved
