@@ -2,12 +2,15 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
 #include <QRandomGenerator>
 #include <QString>
+#include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +20,32 @@
 #include <vector>
 
 namespace duvuved::bench {
+
+// Wall time of one call of `work`, in milliseconds.
+inline double elapsedMs(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// The middle value of `values` (the upper one of an even count).
+inline double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Runs the event loop until `widget`'s window is shown on the screen, for at most 5 s.
+inline void waitExposed(QWidget &widget)
+{
+    QElapsedTimer exposing;
+    exposing.start();
+    while ((!widget.windowHandle() || !widget.windowHandle()->isExposed()) &&
+           exposing.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
 
 // Median wall time of `runs` calls, in milliseconds: the median resists a noisy, shared machine.
 inline double medianMs(int runs, const std::function<void()> &work)

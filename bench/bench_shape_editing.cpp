@@ -34,32 +34,12 @@
 #include <vector>
 
 using namespace duvuved;
+using duvuved::bench::elapsedMs;
+using duvuved::bench::median;
 using duvuved::bench::report;
+using duvuved::bench::waitExposed;
 
 namespace {
-
-double elapsedMs(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e6;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-void waitExposed(QWidget &widget)
-{
-    QElapsedTimer exposing;
-    exposing.start();
-    while ((!widget.windowHandle() || !widget.windowHandle()->isExposed()) &&
-           exposing.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-}
 
 // A closed outline of `count` vertices round `centre`, with `waves` waves along it.
 QList<QPointF> blob(QPointF centre, double radius, int count, double phase, int waves = 5)
