@@ -34,7 +34,11 @@ ImageProvider::ImageProvider(QObject *parent) : QObject(parent)
     // Photos and their large copies go straight to the system and back when freed; frames and
     // smaller copies are reused from the heap. Left to itself, the C library raises this bound
     // after the first large block is freed and keeps freed photos in its heaps.
-    static const bool boundSet = mallopt(M_MMAP_THRESHOLD, 32 << 20) == 1;
+    // Fixing that bound also fixes the heap's trim bound at 128 kB, so each freed frame buffer
+    // went back to the system and the next one faulted in afresh: 20 ms more for every frame
+    // after a zoom. Free heap memory is kept up to 64 MB, as frames reuse it.
+    static const bool boundSet = mallopt(M_MMAP_THRESHOLD, 32 << 20) == 1 &&
+                                 mallopt(M_TRIM_THRESHOLD, 64 << 20) == 1;
     Q_UNUSED(boundSet);
 #endif
     // Qt's default limit (256 MB) refuses photos beyond about 60 megapixels.
