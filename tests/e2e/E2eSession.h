@@ -174,9 +174,8 @@ inline QImage patternPhoto(int width, int height)
 }
 
 // Opens a drop-down with the mouse and clicks the entry showing `text` in its list.
-inline bool chooseFromDropDown(SelectField *field, const QString &text)
+inline bool chooseFromDropDown(QComboBox *combo, const QString &text)
 {
-    QComboBox *combo = field->comboBox();
     const int index = combo->findText(text);
     if (index < 0)
         return false;
@@ -193,6 +192,11 @@ inline bool chooseFromDropDown(SelectField *field, const QString &text)
     QTest::mouseMove(list->viewport(), at);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     return QTest::qWaitFor([combo, index] { return combo->currentIndex() == index; }, 3000);
+}
+
+inline bool chooseFromDropDown(SelectField *field, const QString &text)
+{
+    return chooseFromDropDown(field->comboBox(), text);
 }
 
 } // namespace duvuved::test

@@ -31,26 +31,6 @@ using namespace duvuved::test;
 
 namespace {
 
-// Opens a drop-down with the mouse and clicks the entry showing `text` in its list.
-bool chooseFromDropDown(QComboBox *combo, const QString &text)
-{
-    const int index = combo->findText(text);
-    if (index < 0)
-        return false;
-    QTest::mouseClick(combo, Qt::LeftButton);
-    QAbstractItemView *list = combo->view();
-    if (!QTest::qWaitFor([list] { return list->isVisible(); }, 3000))
-        return false;
-    // The list ignores a release that comes too soon after it opened.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
-    const QModelIndex item = combo->model()->index(index, combo->modelColumn());
-    list->scrollTo(item);
-    const QPoint at = list->visualRect(item).center();
-    QTest::mouseMove(list->viewport(), at);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    return QTest::qWaitFor([combo, index] { return combo->currentIndex() == index; }, 3000);
-}
-
 SpeciesManager *openManager(E2eSession &session)
 {
     QTest::mouseClick(session.main().managementButton(), Qt::LeftButton);
