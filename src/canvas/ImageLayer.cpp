@@ -23,6 +23,12 @@ ImageLayer::ImageLayer(State state, PhotoFrames *frames)
 {
 }
 
+ImageLayer::~ImageLayer()
+{
+    if (m_frames && !m_cache.isNull())
+        m_frames->keepSpare(std::move(m_cache.pixels()));
+}
+
 void ImageLayer::setState(const State &state)
 {
     if (state.image == m_state.image && state.imageRotation == m_state.imageRotation)
@@ -66,6 +72,10 @@ void ImageLayer::draw(const RenderContext &context)
 void ImageLayer::renderCache(const ViewCache::View &view)
 {
     ++m_cacheRenders;
+    // The pixels the layer before this one drew into, when it is the first frame of this one:
+    // the layer set is made anew on every zoom and pan.
+    if (m_cache.isNull() && m_frames)
+        m_cache.pixels() = m_frames->takeSpare();
     if (!m_cache.reset(view, m_content, QRect(QPoint(0, 0), view.widgetSize), QImage::Format_RGB32))
         return;
     const ImagePyramid &pyramid = *m_state.image;

@@ -33,6 +33,8 @@ public:
     };
 
     explicit ImageLayer(State state, PhotoFrames *frames = nullptr);
+    // Leaves its pixels to the next image layer to paint into.
+    ~ImageLayer() override;
 
     void setState(const State &state);
     const State &state() const { return m_state; }
@@ -41,6 +43,8 @@ public:
 
     // How many times the view's pixels were drawn afresh (for tests and benchmarks).
     int cacheRenders() const { return m_cacheRenders; }
+    // The pixels kept for the view (for tests).
+    const QImage &pixels() const { return m_cache.pixels(); }
     // Whether the pixels shown are the sharp ones for the view.
     bool isSharp() const { return m_sharp; }
 

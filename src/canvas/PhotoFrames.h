@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace duvuved {
 
@@ -43,6 +44,12 @@ public:
     // Runs the event loop until every asked-for frame is made (for tests and benchmarks).
     void waitUntilIdle();
 
+    // The pixels of a frame a layer gave up, kept for the next layer to paint into: memory in
+    // use already is written at once, while a fresh frame's pages are first faulted in, which
+    // costs more than drawing it (17 ms for 1600 x 1000 on a virtual machine).
+    void keepSpare(QImage pixels) { m_spare = std::move(pixels); }
+    QImage takeSpare() { return std::exchange(m_spare, QImage()); }
+
 Q_SIGNALS:
     // Pixels asked for are ready: the frame should be drawn again.
     void frameReady();
@@ -56,6 +63,7 @@ private:
     std::optional<Key> m_latest; // the view asked for last
     std::optional<std::pair<Key, Job>> m_waiting;
     std::optional<std::pair<Key, QImage>> m_ready;
+    QImage m_spare;
 };
 
 } // namespace duvuved

@@ -64,6 +64,7 @@ class AnalysisCanvasTest : public QObject
 
     QTemporaryDir m_dir;
     QString m_photo;
+    QString m_detailed; // fine detail, so quick and sharp frames differ
 
 private slots:
     void initTestCase()
@@ -76,6 +77,15 @@ private slots:
                 photo.setPixel(x, y, qRgb(0, 0, 255));
         m_photo = m_dir.filePath(QStringLiteral("halves.png"));
         QVERIFY(photo.save(m_photo));
+
+        QImage detailed(3000, 2000, QImage::Format_RGB32);
+        for (int y = 0; y < detailed.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(detailed.scanLine(y));
+            for (int x = 0; x < detailed.width(); ++x)
+                line[x] = qRgb((x * 37 + y * 11) % 256, (x ^ y) % 256, (x * y) % 251);
+        }
+        m_detailed = m_dir.filePath(QStringLiteral("detailed.png"));
+        QVERIFY(detailed.save(m_detailed));
     }
 
     void paintsThePhotoContainFitOnTheBackground()
@@ -112,17 +122,8 @@ private slots:
     // the worker, in a later frame: the same pixels a frame drawn sharp at once shows.
     void sharpPixelsFollowTheQuickFrame()
     {
-        QImage detailed(3000, 2000, QImage::Format_RGB32);
-        for (int y = 0; y < detailed.height(); ++y) {
-            auto *line = reinterpret_cast<QRgb *>(detailed.scanLine(y));
-            for (int x = 0; x < detailed.width(); ++x)
-                line[x] = qRgb((x * 37 + y * 11) % 256, (x ^ y) % 256, (x * y) % 251);
-        }
-        const QString path = m_dir.filePath(QStringLiteral("detailed.png"));
-        QVERIFY(detailed.save(path));
-
         Rig rig;
-        QVERIFY(rig.image.handleImageLoad(path));
+        QVERIFY(rig.image.handleImageLoad(m_detailed));
         rig.canvas->setLayerInputs({AnalysisMode::Categories, WorkflowStep::ImageLoaded});
         PhotoFrames &frames = rig.canvas->layerSystem().photoFrames();
         // The reduced copies are made on a worker too.
@@ -151,6 +152,33 @@ private slots:
             });
             rig.canvas->layerSystem().rebuildLayers();
         }
+    }
+
+    // The layers are made anew on every zoom and pan: the new photo layer paints into the
+    // pixels the one before held (here the sharp ones made on the worker), not into fresh memory.
+    void aZoomPaintsIntoTheFrameAlreadyInMemory()
+    {
+        Rig rig;
+        QVERIFY(rig.image.handleImageLoad(m_detailed));
+        rig.canvas->setLayerInputs({AnalysisMode::Categories, WorkflowStep::ImageLoaded});
+        PhotoFrames &frames = rig.canvas->layerSystem().photoFrames();
+        QTRY_VERIFY(rig.image.imagePyramid()->keptLevelsToMake().empty());
+        rig.zoom.setZoomLevel(1.5);
+        rig.canvas->grab();
+        frames.waitUntilIdle();
+        rig.canvas->grab();
+        QVERIFY(rig.imageLayer()->isSharp());
+        const uchar *held = std::as_const(*rig.imageLayer()).pixels().constBits();
+
+        rig.zoom.setPanOffset(QPointF(-40, -25));
+        const QImage quick = rig.canvas->grab().toImage();
+        QVERIFY(!rig.imageLayer()->isSharp());
+        QCOMPARE(std::as_const(*rig.imageLayer()).pixels().constBits(), held);
+        // The same quick frame as one painted into fresh memory: nothing of the old one is left.
+        rig.canvas->layerSystem().rebuildLayers();
+        frames.takeSpare();
+        QCOMPARE(rig.canvas->grab().toImage(), quick);
+        QVERIFY(std::as_const(*rig.imageLayer()).pixels().constBits() != held);
     }
 
     // A large photo is decoded on a worker: the window goes on painting, its preview shows as
