@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QTimer>
 
 #include <cmath>
 
@@ -227,13 +228,30 @@ void ImageProvider::prepareLevels()
         // Back on the interface thread; this object outlives the job (its destructor waits).
         QMetaObject::invokeMethod(
             this,
-            [levels, made = std::move(made), weak] {
-                if (const auto pyramid = weak.lock())
-                    for (std::size_t i = 0; i < made.size(); ++i)
-                        pyramid->adopt(levels[i], made[i]);
+            [this, levels, made = std::move(made), weak] {
+                const auto pyramid = weak.lock();
+                if (!pyramid)
+                    return;
+                for (std::size_t i = 0; i < made.size(); ++i)
+                    pyramid->adopt(levels[i], made[i]);
+                if (pyramid == m_pyramid && m_fullOf == m_load)
+                    QTimer::singleShot(1000, this, [this, load = m_load] {
+                        if (load == m_load)
+                            returnFreedMemory();
+                    });
             },
             Qt::QueuedConnection);
     });
+}
+
+void ImageProvider::returnFreedMemory()
+{
+#ifdef __GLIBC__
+    // A moment after the photo is whole with its copies, its previews, the decoders' buffers,
+    // the copies made on the way and the first frames are freed; the heaps would keep them
+    // (12-20 MB). Costs a few milliseconds, once a photo.
+    malloc_trim(0);
+#endif
 }
 
 void ImageProvider::setImageRotation(double degrees)

@@ -90,6 +90,8 @@ private:
     void setLoading(int change);
     // Makes the reduced copies the photo keeps on a worker thread; they join it when made.
     void prepareLevels();
+    // Gives the memory the heaps keep back to the system, once a photo is loaded.
+    void returnFreedMemory();
 
     WindowSizeSource m_windowSize;
     std::shared_ptr<const ImagePyramid> m_pyramid;
