@@ -51,8 +51,11 @@ bool ViewCache::reset(const View &view, quint64 content, const QRect &widgetRect
                        QTransform::fromScale(dpr, dpr);
     const QSize size(int(std::ceil(widgetRect.width() * dpr)),
                      int(std::ceil(widgetRect.height() * dpr)));
-    if (m_pixels.size() != size || m_pixels.format() != format)
+    if (m_pixels.size() != size || m_pixels.format() != format) {
+        // Let go of the old pixels first, so the new ones may take their memory.
+        m_pixels = QImage();
         m_pixels = QImage(size, format);
+    }
     m_pixels.setDevicePixelRatio(1.0);
     return !m_pixels.isNull();
 }

@@ -44,7 +44,8 @@ CategoriesLayerFeed::CategoriesLayerFeed(LayerSystem &layers, SelectionProvider 
     : QObject(&layers), m_layers(layers), m_selection(selection), m_grid(grid),
       m_categories(categories), m_history(history),
       m_selectionGesture(std::make_shared<SelectionGesture>()),
-      m_gridGesture(std::make_shared<GridGesture>([&history] { history.endBatchUpdate(); }))
+      m_gridGesture(std::make_shared<GridGesture>([&history] { history.endBatchUpdate(); })),
+      m_gridPainter(std::make_shared<GridLayerPainter>())
 {
     installCreators();
     connectHolders();
@@ -90,13 +91,14 @@ void CategoriesLayerFeed::installCreators()
     HistoryProvider &history = m_history;
     LayerSystem &layers = m_layers;
     m_layers.factory().setCreator(LayerName::Grid, [&selection, &grid, &categories, &history,
-                                                    &layers, gesture = m_gridGesture] {
+                                                    &layers, gesture = m_gridGesture,
+                                                    painter = m_gridPainter] {
         GridLayer::Callbacks callbacks{
             [&categories](const CellCategories &cells) { categories.setCellCategories(cells); },
             [&history] { history.beginBatchUpdate(); }, [&history] { history.endBatchUpdate(); },
             [&layers] { layers.requestRedraw(); }};
         return std::make_unique<GridLayer>(gridState(selection, grid, categories),
-                                           std::move(callbacks), gesture);
+                                           std::move(callbacks), gesture, painter);
     });
 }
 

@@ -10,6 +10,7 @@ class CategoryProvider;
 class GridEvents;
 class GridGesture;
 class GridLayer;
+class GridLayerPainter;
 class GridProvider;
 class HistoryProvider;
 class LayerSystem;
@@ -55,6 +56,8 @@ private:
     HistoryProvider &m_history;
     std::shared_ptr<SelectionGesture> m_selectionGesture;
     std::shared_ptr<GridGesture> m_gridGesture;
+    // The grid's pixels for the view, kept across the layer sets made on every zoom and pan.
+    std::shared_ptr<GridLayerPainter> m_gridPainter;
 };
 
 } // namespace duvuved

@@ -7,9 +7,11 @@
 
 namespace duvuved {
 
-GridLayer::GridLayer(State state, Callbacks callbacks, std::shared_ptr<GridGesture> gesture)
+GridLayer::GridLayer(State state, Callbacks callbacks, std::shared_ptr<GridGesture> gesture,
+                     std::shared_ptr<GridLayerPainter> painter)
     : BaseLayer(gesture), m_state(std::move(state)), m_callbacks(std::move(callbacks)),
-      m_gesture(std::move(gesture))
+      m_gesture(std::move(gesture)),
+      m_painter(painter ? std::move(painter) : std::make_shared<GridLayerPainter>())
 {
 }
 
@@ -42,7 +44,7 @@ void GridLayer::draw(const RenderContext &context)
     if (!isEnabled() || !m_state.selection || !context.ctx || context.zoomLevel <= 0)
         return;
     const std::optional<CellGesture> &gesture = m_gesture->cells;
-    m_painter.paint(context, *m_state.selection, clampGrid(m_state.grid), m_state.cellCategories,
+    m_painter->paint(context, *m_state.selection, clampGrid(m_state.grid), m_state.cellCategories,
                     gesture ? &*gesture : nullptr);
 }
 

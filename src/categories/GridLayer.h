@@ -20,7 +20,8 @@ namespace duvuved {
 // cell filled with its category's colour and numbered, and click-and-drag gestures that give
 // a block of cells the selected category ("on") or take it away ("off"), previewed while the
 // button is held and written once on release, so each gesture is one undo step. The gesture
-// lives in the GridGesture the layer is given, and goes on in the next layer given the same.
+// lives in the GridGesture the layer is given, and goes on in the next layer given the same;
+// so do the pixels kept for the view, in the GridLayerPainter it is given.
 class GridLayer : public BaseLayer
 {
 public:
@@ -40,7 +41,9 @@ public:
     };
 
     // `gesture` holds the gesture in progress, if any, which the layer carries on; never null.
-    GridLayer(State state, Callbacks callbacks, std::shared_ptr<GridGesture> gesture);
+    // `painter` is the one of the layer this one replaces, if any.
+    GridLayer(State state, Callbacks callbacks, std::shared_ptr<GridGesture> gesture,
+              std::shared_ptr<GridLayerPainter> painter = nullptr);
 
     void setState(State state) { m_state = std::move(state); }
     const State &state() const { return m_state; }
@@ -59,7 +62,7 @@ public:
     bool isCellSelecting() const { return m_gesture->cells.has_value(); }
     // The gesture in progress, if any: its start and current cells, mode and preview.
     const std::optional<CellGesture> &gesture() const { return m_gesture->cells; }
-    const GridLayerPainter &painter() const { return m_painter; }
+    const GridLayerPainter &painter() const { return *m_painter; }
 
 private:
     void redraw();
@@ -67,7 +70,7 @@ private:
     State m_state;
     Callbacks m_callbacks;
     std::shared_ptr<GridGesture> m_gesture;
-    GridLayerPainter m_painter;
+    std::shared_ptr<GridLayerPainter> m_painter;
 };
 
 } // namespace duvuved

@@ -221,6 +221,31 @@ private slots:
         QCOMPARE(rig.categories.cellCategories(), cellsOf({{1, kOthers}}));
     }
 
+    // The layer set is made anew on every zoom and pan and on other changes; the grid's pixels
+    // stay with the next layer, so only a change of view paints the grid afresh.
+    void aNewLayerSetKeepsTheGridsPixels()
+    {
+        GridRig rig;
+        rig.categories.setCellCategories(cellsOf({{1, kOthers}}));
+        rig.frame();
+        rig.zoom.setZoomLevel(1.25);
+        rig.frame();
+        rig.zoom.setZoomLevel(1.0);
+        const QImage before = rig.frame();
+        const int full = rig.gridLayer()->painter().fullRenders();
+        QVERIFY(full >= 3);
+
+        rig.canvas->layerSystem().rebuildLayers();
+        QCOMPARE(rig.frame(), before);
+        QCOMPARE(rig.gridLayer()->painter().fullRenders(), full);
+        rig.categories.setCellCategories(cellsOf({{1, kOthers}, {2, kAlive}}));
+        rig.frame();
+        QCOMPARE(rig.gridLayer()->painter().fullRenders(), full);
+        rig.zoom.setPanOffset({-10, -10});
+        rig.frame();
+        QCOMPARE(rig.gridLayer()->painter().fullRenders(), full + 1);
+    }
+
     void fillIsOneStepAnsweredByTheLiveLayerOnly()
     {
         GridRig rig({15, 15});
