@@ -1,5 +1,7 @@
 #include "CellNumberSprites.h"
 
+#include "PixelRects.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -30,17 +32,6 @@ QFont arial(double pixels, const QPaintDevice &device)
     const int dpi = device.logicalDpiY() > 0 ? device.logicalDpiY() : 96;
     font.setPointSizeF(std::max(pixels, 0.5) * 72.0 / dpi);
     return font;
-}
-
-// Premultiplied `source` over `target`, one byte-pair pass per colour pair as Qt does.
-inline QRgb over(QRgb source, QRgb target)
-{
-    const uint alpha = 255 - qAlpha(source);
-    uint low = (target & 0xff00ff) * alpha;
-    low = ((low + ((low >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
-    uint high = ((target >> 8) & 0xff00ff) * alpha;
-    high = (high + ((high >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
-    return source + (high | low);
 }
 
 // `count` premultiplied pixels of `source` over those of `target`.
@@ -135,11 +126,12 @@ const CellNumberSprites::Digits &CellNumberSprites::digitsFor(QRgb color)
         if (!ink.isEmpty()) {
             sprite.size = ink.size();
             sprite.offset = ink.topLeft() - QPoint(pad, top);
-            sprite.pixels.reserve(std::size_t(ink.width()) * ink.height());
+            sprite.stride = (ink.width() + 3) / 4 * 4;
+            sprite.pixels.assign(std::size_t(sprite.stride) * ink.height(), 0u);
             for (int y = ink.top(); y <= ink.bottom(); ++y) {
                 const auto *line = reinterpret_cast<const QRgb *>(drawn.constScanLine(y));
-                sprite.pixels.insert(sprite.pixels.end(), line + ink.left(),
-                                     line + ink.left() + ink.width());
+                std::copy(line + ink.left(), line + ink.left() + ink.width(),
+                          sprite.pixels.begin() + std::size_t(y - ink.top()) * sprite.stride);
             }
         }
     }
@@ -168,17 +160,18 @@ void CellNumberSprites::draw(uchar *bits, qsizetype stride, const QRect &clip, Q
             continue;
         const QPoint at =
             QPoint(int(std::lround(x - m_advance[*digit])), baselineY) + sprite.offset;
-        const QRect whole(at, sprite.size);
-        const QRect area = clip.contains(whole) ? whole : whole.intersected(clip);
+        // A transparent pixel leaves its target as it is, so the padding may be written
+        // wherever it lies inside the clip.
+        const QRect padded(at, QSize(sprite.stride, sprite.size.height()));
+        const QRect area = clip.contains(padded) ? padded : padded.intersected(clip);
         if (area.isEmpty())
             continue;
         const int width = area.width();
         const QRgb *source = sprite.pixels.data() +
-                             std::size_t(area.top() - at.y()) * sprite.size.width() +
+                             std::size_t(area.top() - at.y()) * sprite.stride +
                              (area.left() - at.x());
-        for (int y = area.top(); y <= area.bottom(); ++y, source += sprite.size.width()) {
+        for (int y = area.top(); y <= area.bottom(); ++y, source += sprite.stride)
             overRow(source, reinterpret_cast<QRgb *>(bits + y * stride) + area.left(), width);
-        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QtGui/qrgb.h>
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace duvuved {
@@ -26,6 +27,8 @@ public:
     double ascent() const { return m_ascent; }
     double descent() const { return m_descent; }
     double width(QStringView digits) const;
+    // How many whole pixels below the baseline's pixel row a digit's ink may reach, at most.
+    int inkBelow() const { return int(std::ceil(m_descent)) + 2; }
 
     // Writes `digits` into premultiplied ARGB pixels (`bits`, `stride` bytes a line) with its
     // baseline starting at `baseline`, touching no pixel outside `clip`.
@@ -35,8 +38,12 @@ public:
 private:
     struct Digit
     {
-        std::vector<QRgb> pixels; // the digit's ink only, premultiplied, row after row
+        // The digit's ink only, premultiplied, row after row; each row is padded with
+        // transparent pixels to `stride`, a multiple of four, so a digit well inside the
+        // target is copied four pixels at a time with nothing left over.
+        std::vector<QRgb> pixels;
         QSize size;
+        int stride = 0;
         QPoint offset; // of the ink's top-left corner from the pen position on the baseline
     };
     using Digits = std::array<Digit, 10>;

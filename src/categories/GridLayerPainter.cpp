@@ -1,6 +1,7 @@
 #include "GridLayerPainter.h"
 
 #include "GridGeometry.h"
+#include "PixelRects.h"
 #include "canvas/RenderContext.h"
 
 #include <QLineF>
@@ -13,21 +14,8 @@ namespace duvuved {
 
 namespace {
 
-const QColor kLineColor = QColor::fromRgb(kGridLineColor);
 // Beyond this many blocks of changed cells, painting everything again is as cheap.
 constexpr std::size_t kMaxPartialBlocks = 256;
-
-// Fills a rectangle of device pixels in bands of at most 64 rows, split on whole rows so the
-// bands cover exactly the pixels of the whole: Qt hands taller translucent fills to worker
-// threads, which for rectangles of this size costs far more than it saves.
-void fillBands(QPainter &painter, const QRectF &rect, const QColor &color)
-{
-    constexpr int kBand = 64;
-    const int top = qRound(rect.top());
-    const int bottom = qRound(rect.bottom());
-    for (int y = top; y < bottom; y += kBand)
-        painter.fillRect(QRectF(rect.left(), y, rect.width(), std::min(kBand, bottom - y)), color);
-}
 
 // A line's rectangle of device pixels laid on whole pixels and at least one pixel across, so
 // that a line thinner than a pixel where the surface is shown small never falls between pixel
@@ -42,6 +30,12 @@ QRectF wholePixelLine(const QRectF &rect, Qt::Orientation orientation)
     const double height = std::max(1.0, std::round(rect.height()));
     const double top = std::round(rect.center().y() - height / 2);
     return QRectF(rect.left(), top, rect.width(), height);
+}
+
+// A fill colour as a painter writes it into premultiplied pixels.
+QRgb premultiplied(QRgb color)
+{
+    return QColor::fromRgba(color).rgba64().premultiplied().toArgb32();
 }
 
 int clampIndex(double value, int count)
@@ -135,11 +129,35 @@ void GridLayerPainter::renderAll()
 {
     ++m_fullRenders;
     QImage &pixels = m_cache.pixels();
-    pixels.fill(Qt::transparent);
+    const QRect all = pixels.rect();
+    // The cells write every one of their pixels, bare ones included: only the pixels around
+    // them are cleared first.
+    const QRect cells = QRect(cellCorner(0, 0), cellCorner(m_grid.rows, m_grid.cols) - QPoint(1, 1))
+                            .intersected(all);
     uchar *const bits = pixels.bits();
-    QPainter painter(&pixels);
-    renderArea(painter, bits, pixels.rect());
+    const qsizetype stride = pixels.bytesPerLine();
+    if (cells.isEmpty()) {
+        writePixels(bits, stride, all, 0);
+    } else {
+        writePixels(bits, stride, QRect(QPoint(0, 0), QPoint(all.right(), cells.top() - 1)), 0);
+        writePixels(bits, stride, QRect(QPoint(0, cells.bottom() + 1), all.bottomRight()), 0);
+        writePixels(bits, stride, QRect(QPoint(0, cells.top()), QPoint(cells.left() - 1,
+                                                                         cells.bottom())), 0);
+        writePixels(bits, stride, QRect(QPoint(cells.right() + 1, cells.top()),
+                                         QPoint(all.right(), cells.bottom())), 0);
+    }
+    renderArea(bits, all, true);
     m_shown = m_looks.looks();
+}
+
+QPoint GridLayerPainter::cellCorner(int row, int col) const
+{
+    // Every cell edge comes from this one formula, so cells filled together or one by one, in
+    // full or in part, tile the pixels without a gap or an overlap.
+    const QPointF corner = m_cache.canvasToPixels().map(
+        QPointF(m_area.x + col * (m_area.width / m_grid.cols),
+                m_area.y + row * (m_area.height / m_grid.rows)));
+    return QPoint(qRound(corner.x()), qRound(corner.y()));
 }
 
 QRectF GridLayerPainter::blockArea(const CellBlock &block) const
@@ -161,7 +179,6 @@ void GridLayerPainter::renderBlocks(const std::vector<CellBlock> &blocks)
     ++m_partialRenders;
     QImage &cache = m_cache.pixels();
     uchar *const bits = cache.bits();
-    QPainter painter(&cache);
     for (const CellBlock &block : blocks) {
         // Whole pixels around the block, with a margin for the lines and the digits' edges;
         // everything there is cleared and drawn again, in the order of a full render.
@@ -172,16 +189,13 @@ void GridLayerPainter::renderBlocks(const std::vector<CellBlock> &blocks)
                                  .intersected(cache.rect());
         if (pixels.isEmpty())
             continue;
-        painter.setClipRect(pixels);
-        painter.setCompositionMode(QPainter::CompositionMode_Clear);
-        fillBands(painter, QRectF(pixels), Qt::transparent);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        renderArea(painter, bits, pixels);
+        writePixels(bits, cache.bytesPerLine(), pixels, 0);
+        renderArea(bits, pixels, false);
     }
     m_shown = m_looks.looks();
 }
 
-void GridLayerPainter::renderArea(QPainter &painter, uchar *bits, const QRect &pixels)
+void GridLayerPainter::renderArea(uchar *bits, const QRect &pixels, bool clearBare)
 {
     const SelectionArea &area = m_area;
     const GridDimensions &grid = m_grid;
@@ -191,6 +205,7 @@ void GridLayerPainter::renderArea(QPainter &painter, uchar *bits, const QRect &p
     const QTransform &toCache = m_cache.canvasToPixels();
     const std::vector<CellLook> &looks = m_looks.looks();
     const QRectF dirty = toCache.inverted().mapRect(QRectF(pixels));
+    const qsizetype stride = m_cache.pixels().bytesPerLine();
 
     // The lines, cells and numbers that may reach into the pixels; a grid without width or
     // height is drawn whole.
@@ -205,58 +220,103 @@ void GridLayerPainter::renderArea(QPainter &painter, uchar *bits, const QRect &p
         row1 =
             clampIndex(std::floor((dirty.bottom() - area.y + reachUp) / cellHeight) + 1, grid.rows);
     }
-    // Every edge comes from the same formula, so that cells filled together or one by one,
-    // in full or in part, cover the same pixels.
-    const auto left = [&](int col) { return area.x + col * cellWidth; };
-    const auto top = [&](int row) { return area.y + row * cellHeight; };
 
-    // Everything is filled in cache pixels, through the same mapping.
-    const auto fill = [&](const QRectF &canvasRect, const QColor &color) {
-        fillBands(painter, toCache.mapRect(canvasRect), color);
-    };
-    // A line of width 1 ÷ zoom with flat ends is the rectangle around it, laid on whole pixels.
+    // The cells' edges in pixels, and the lines as whole-pixel rectangles inside `pixels`: a
+    // line of width 1 ÷ zoom with flat ends is the rectangle around it.
+    std::vector<int> xs;
+    for (int col = col0; col <= col1 + 1; ++col)
+        xs.push_back(cellCorner(0, col).x());
+    std::vector<int> ys;
+    for (int row = row0; row <= row1 + 1; ++row)
+        ys.push_back(cellCorner(row, 0).y());
     const double line = 1 / zoom;
-    const auto fillLine = [&](const QRectF &canvasRect, Qt::Orientation orientation) {
-        fillBands(painter, wholePixelLine(toCache.mapRect(canvasRect), orientation), kLineColor);
-    };
-    // Cells of one look that follow each other down a column are filled as one rectangle. The
-    // cells' pixels are bare when they are filled: their colour is written, not blended.
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    for (int col = col0; col <= col1; ++col) {
-        const CellLook *column = &looks[std::size_t(col) * grid.rows];
-        for (int row = row0; row <= row1; ++row) {
-            if (!column[row].filled)
-                continue;
-            int end = row;
-            while (end < row1 && column[end + 1] == column[row])
-                ++end;
-            fill(QRectF(QPointF(left(col), top(row)), QPointF(left(col + 1), top(end + 1))),
-                 QColor::fromRgba(column[row].fill));
-            row = end;
-        }
+    std::vector<QRect> upright;
+    for (int i = col0; i <= std::min(col1 + 1, grid.cols); ++i) {
+        const QRectF rect(area.x + i * cellWidth - line / 2, area.y, line, area.height);
+        upright.push_back(filledPixels(wholePixelLine(toCache.mapRect(rect), Qt::Vertical))
+                              .intersected(pixels));
+    }
+    std::vector<QRect> across; // from top to bottom
+    for (int i = row0; i <= std::min(row1 + 1, grid.rows); ++i) {
+        const QRectF rect(area.x, area.y + i * cellHeight - line / 2, area.width, line);
+        across.push_back(filledPixels(wholePixelLine(toCache.mapRect(rect), Qt::Horizontal))
+                             .intersected(pixels));
     }
 
-    // The lines lie under the fills: drawn behind them, each line pixel a fill covers shows the
-    // fill over the line, as if the line had been drawn first.
-    painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
-    for (int i = col0; i <= std::min(col1 + 1, grid.cols); ++i)
-        fillLine(QRectF(left(i) - line / 2, area.y, line, area.height), Qt::Vertical);
-    for (int i = row0; i <= std::min(row1 + 1, grid.rows); ++i)
-        fillLine(QRectF(area.x, top(i) - line / 2, area.width, line), Qt::Horizontal);
-
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-
-    // The numbers, after every fill, straight into the pixels.
-    const qsizetype stride = m_cache.pixels().bytesPerLine();
-    for (int col = col0; col <= col1; ++col) {
-        for (int row = row0; row <= row1; ++row) {
+    // The numbers of one row of cells, over everything else.
+    const auto drawNumbers = [&](int row) {
+        for (int col = col0; col <= col1; ++col) {
             const std::size_t index = std::size_t(col) * grid.rows + row;
             const QPointF baseline =
                 toCache.map(cellNumberPosition(cellRect(area, grid, {row, col}), zoom));
             m_digits.draw(bits, stride, pixels, baseline, m_numbers[qsizetype(index)],
                           looks[index].text);
         }
+    };
+    // The lowest pixel row the numbers of a row of cells may touch.
+    const auto numbersBottom = [&](int row) {
+        const QPointF baseline =
+            toCache.map(cellNumberPosition(cellRect(area, grid, {row, col0}), zoom));
+        return int(std::lround(baseline.y())) + m_digits.inkBelow();
+    };
+
+    // The pixels are painted row after row, a few rows at a time, while they are at hand: for
+    // each row the cells' fills are written (bare cells cleared when asked), the lines laid
+    // under them (a line pixel a fill covers shows the fill over the line, as if the line had
+    // been drawn first), and then the numbers whose digits end within the rows done.
+    std::vector<QRgb> fills(xs.size() - 1);
+    std::vector<char> written(xs.size() - 1);
+    int fillsRow = -1;
+    const auto takeRow = [&](int row) {
+        QRgb lastFill = 0;
+        QRgb lastPixel = 0;
+        for (int col = col0; col <= col1; ++col) {
+            const CellLook &look = looks[std::size_t(col) * grid.rows + row];
+            if (look.filled && look.fill != lastFill) {
+                lastFill = look.fill;
+                lastPixel = premultiplied(lastFill);
+            }
+            fills[std::size_t(col - col0)] = look.filled ? lastPixel : 0;
+            written[std::size_t(col - col0)] = look.filled || clearBare;
+        }
+        fillsRow = row;
+    };
+    constexpr int kRowsAtATime = 16;
+    int row = row0;   // the row of cells of the pixel row
+    int numbers = row0; // the next row of cells whose numbers are to be drawn
+    std::size_t firstAcross = 0;
+    for (int y0 = pixels.top(); y0 <= pixels.bottom(); y0 += kRowsAtATime) {
+        const int y1 = std::min(y0 + kRowsAtATime - 1, pixels.bottom());
+        for (int y = y0; y <= y1; ++y) {
+            QRgb *const pixelRow = reinterpret_cast<QRgb *>(bits + y * stride);
+            while (row <= row1 && ys[std::size_t(row + 1 - row0)] <= y)
+                ++row;
+            if (row <= row1 && y >= ys.front()) {
+                if (fillsRow != row)
+                    takeRow(row);
+                for (std::size_t i = 0; i < fills.size(); ++i) {
+                    if (!written[i])
+                        continue;
+                    const int left = std::max(xs[i], pixels.left());
+                    const int right = std::min(xs[i + 1], pixels.right() + 1);
+                    if (left < right)
+                        writeRow(pixelRow + left, right - left, fills[i]);
+                }
+            }
+            for (const QRect &rect : upright)
+                if (rect.top() <= y && y <= rect.bottom())
+                    putUnderRow(pixelRow + rect.left(), rect.width(), kGridLineColor);
+            while (firstAcross < across.size() && across[firstAcross].bottom() < y)
+                ++firstAcross;
+            for (std::size_t i = firstAcross; i < across.size() && across[i].top() <= y; ++i)
+                if (across[i].bottom() >= y)
+                    putUnderRow(pixelRow + across[i].left(), across[i].width(), kGridLineColor);
+        }
+        while (numbers <= row1 && numbersBottom(numbers) <= y1)
+            drawNumbers(numbers++);
     }
+    while (numbers <= row1)
+        drawNumbers(numbers++);
 }
 
 QRectF GridLayerPainter::cellsArea(const CellBlock &block) const

@@ -43,9 +43,12 @@ private:
     bool prepare(const ViewCache::View &view);
     void renderAll();
     void renderBlocks(const std::vector<CellBlock> &blocks);
-    // Paints lines, fills and numbers on the cached pixels (`bits`) inside `pixels`; the
-    // painter paints on the same pixels.
-    void renderArea(QPainter &painter, uchar *bits, const QRect &pixels);
+    // Paints lines, fills and numbers on the cached pixels (`bits`) inside `pixels`, which
+    // are clear already unless `clearBare` asks for the cells without a fill to be cleared.
+    void renderArea(uchar *bits, const QRect &pixels, bool clearBare);
+    // The top-left pixel of cell (row, col) in the cached pixels; rows and cols past the last
+    // give the grid's far edges.
+    QPoint cellCorner(int row, int col) const;
     QRectF blockArea(const CellBlock &block) const;
     QRectF cellsArea(const CellBlock &block) const;
     void drawBlockOutline(QPainter &painter) const;

@@ -348,6 +348,15 @@ private slots:
         QCOMPARE(compare(incremental, cells, nullptr), 0);
         QVERIFY(incremental.partialRenders() >= 5);
         QCOMPARE(incremental.fullRenders(), 1);
+
+        // A block over the whole grid, then back to one cell, changes most cells each time:
+        // everything is painted again, and nothing of the frame before may show through.
+        CellGesture whole({0, 0}, grid, cells, simple(kAlive));
+        whole.moveTo(GridCell{grid.rows - 1, grid.cols - 1}, cells);
+        QCOMPARE(compare(incremental, cells, &whole), 0);
+        whole.moveTo(GridCell{0, 0}, cells);
+        QCOMPARE(compare(incremental, cells, &whole), 0);
+        QCOMPARE(incremental.fullRenders(), 3);
     }
 
     void drawsLinesFillsNumbersAndTheBlock()

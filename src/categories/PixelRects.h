@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QRect>
+#include <QRectF>
+#include <QtGui/qrgb.h>
+
+namespace duvuved {
+
+// Solid rectangles written straight into premultiplied ARGB pixels (`bits`, `stride` bytes a
+// line). A grid of thousands of cells is thousands of narrow rectangles, and each one costs a
+// painter far more in setting up its spans than in writing its pixels.
+
+// Each channel of premultiplied `x` times `alpha` ÷ 255, rounded as Qt's raster painter rounds it.
+inline QRgb byteMul(QRgb x, uint alpha)
+{
+    uint low = (x & 0xff00ff) * alpha;
+    low = ((low + ((low >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    uint high = ((x >> 8) & 0xff00ff) * alpha;
+    high = (high + ((high >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return high | low;
+}
+
+// Premultiplied `source` over `target`.
+inline QRgb over(QRgb source, QRgb target)
+{
+    return source + byteMul(target, 255 - qAlpha(source));
+}
+
+// The pixels a painter without antialiasing fills for `rect`: its edges rounded to whole pixels.
+QRect filledPixels(const QRectF &rect);
+
+// Writes `color` into `count` pixels from `row`.
+void writeRow(QRgb *row, int count, QRgb color);
+// Lays `color` under `count` pixels from `row`: each shows what it holds over `color`.
+void putUnderRow(QRgb *row, int count, QRgb color);
+
+// Writes `color` over the pixels of `rect`.
+void writePixels(uchar *bits, qsizetype stride, const QRect &rect, QRgb color);
+
+} // namespace duvuved
