@@ -162,16 +162,16 @@ void CellNumberSprites::draw(uchar *bits, qsizetype stride, const QRect &clip, Q
             QPoint(int(std::lround(x - m_advance[*digit])), baselineY) + sprite.offset;
         // A transparent pixel leaves its target as it is, so the padding may be written
         // wherever it lies inside the clip.
-        const QRect padded(at, QSize(sprite.stride, sprite.size.height()));
-        const QRect area = clip.contains(padded) ? padded : padded.intersected(clip);
-        if (area.isEmpty())
+        const int left = std::max(at.x(), clip.left());
+        const int right = std::min(at.x() + sprite.stride, clip.right() + 1);
+        const int top = std::max(at.y(), clip.top());
+        const int bottom = std::min(at.y() + sprite.size.height(), clip.bottom() + 1);
+        if (left >= right || top >= bottom)
             continue;
-        const int width = area.width();
-        const QRgb *source = sprite.pixels.data() +
-                             std::size_t(area.top() - at.y()) * sprite.stride +
-                             (area.left() - at.x());
-        for (int y = area.top(); y <= area.bottom(); ++y, source += sprite.stride)
-            overRow(source, reinterpret_cast<QRgb *>(bits + y * stride) + area.left(), width);
+        const QRgb *source = sprite.pixels.data() + std::size_t(top - at.y()) * sprite.stride +
+                             (left - at.x());
+        for (int y = top; y < bottom; ++y, source += sprite.stride)
+            overRow(source, reinterpret_cast<QRgb *>(bits + y * stride) + left, right - left);
     }
 }
 

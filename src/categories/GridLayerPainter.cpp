@@ -243,21 +243,28 @@ void GridLayerPainter::renderArea(uchar *bits, const QRect &pixels, bool clearBa
                              .intersected(pixels));
     }
 
+    // Where the numbers start, in pixels: across, for each column; down, for each row.
+    const auto numberAt = [&](int row, int col) {
+        return toCache.map(cellNumberPosition(cellRect(area, grid, {row, col}), zoom));
+    };
+    std::vector<double> numbersX;
+    for (int col = col0; col <= col1; ++col)
+        numbersX.push_back(numberAt(row0, col).x());
+    std::vector<double> numbersY;
+    for (int row = row0; row <= row1; ++row)
+        numbersY.push_back(numberAt(row, col0).y());
     // The numbers of one row of cells, over everything else.
     const auto drawNumbers = [&](int row) {
+        const double y = numbersY[std::size_t(row - row0)];
         for (int col = col0; col <= col1; ++col) {
             const std::size_t index = std::size_t(col) * grid.rows + row;
-            const QPointF baseline =
-                toCache.map(cellNumberPosition(cellRect(area, grid, {row, col}), zoom));
-            m_digits.draw(bits, stride, pixels, baseline, m_numbers[qsizetype(index)],
-                          looks[index].text);
+            m_digits.draw(bits, stride, pixels, QPointF(numbersX[std::size_t(col - col0)], y),
+                          m_numbers[qsizetype(index)], looks[index].text);
         }
     };
     // The lowest pixel row the numbers of a row of cells may touch.
     const auto numbersBottom = [&](int row) {
-        const QPointF baseline =
-            toCache.map(cellNumberPosition(cellRect(area, grid, {row, col0}), zoom));
-        return int(std::lround(baseline.y())) + m_digits.inkBelow();
+        return int(std::lround(numbersY[std::size_t(row - row0)])) + m_digits.inkBelow();
     };
 
     // The pixels are painted row after row, a few rows at a time, while they are at hand: for
