@@ -28,16 +28,19 @@ CellPreview pressPreview(const CellCategories &cells, int number, const Category
 CellPreview blockPreview(const CellCategories &cells, GridCell start, GridCell current,
                          const GridDimensions &grid, ToggleMode mode, const Category &selected)
 {
+    // Cells are numbered column by column, so the block's numbers come in rising order and
+    // each one goes in at the end of the map.
     CellPreview preview;
+    const std::optional<Category> painted = selected;
     for (int col = std::min(start.col, current.col); col <= std::max(start.col, current.col);
          ++col) {
         for (int row = std::min(start.row, current.row); row <= std::max(start.row, current.row);
              ++row) {
             const int number = cellNumber(row, col, grid);
             if (mode == ToggleMode::On)
-                preview.insert(number, selected);
+                preview.insert(preview.cend(), number, painted);
             else if (cellHasCategory(cells, number, selected))
-                preview.insert(number, std::nullopt);
+                preview.insert(preview.cend(), number, std::nullopt);
         }
     }
     return preview;
