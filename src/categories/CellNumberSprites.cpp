@@ -11,7 +11,7 @@
 #include <optional>
 
 #ifdef __SSE2__
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace duvuved {
@@ -34,33 +34,39 @@ QFont arial(double pixels, const QPaintDevice &device)
     return font;
 }
 
-// `count` premultiplied pixels of `source` over those of `target`.
-inline void overRow(const QRgb *source, QRgb *target, int count)
-{
-    int i = 0;
 #ifdef __SSE2__
-    // Four at a time: each channel times 255 − alpha, divided by 255 as Qt rounds it.
+// Four premultiplied pixels of `source` over four of `target`: each channel of the target
+// times 255 − the source's alpha, divided by 255 as Qt rounds it.
+inline __m128i over4(__m128i s, __m128i d)
+{
     const __m128i zero = _mm_setzero_si128();
     const __m128i half = _mm_set1_epi16(0x80);
     const __m128i full = _mm_set1_epi16(255);
+    // The alpha of each source pixel, in every channel of its 16-bit lanes.
+    __m128i alpha = _mm_srli_epi32(s, 24);
+    alpha = _mm_or_si128(alpha, _mm_slli_epi32(alpha, 16));
+    const __m128i lowAlpha = _mm_sub_epi16(full, _mm_unpacklo_epi32(alpha, alpha));
+    const __m128i highAlpha = _mm_sub_epi16(full, _mm_unpackhi_epi32(alpha, alpha));
+    const auto scale = [&](__m128i channels, __m128i by) {
+        __m128i x = _mm_mullo_epi16(channels, by);
+        x = _mm_add_epi16(x, _mm_srli_epi16(x, 8));
+        x = _mm_add_epi16(x, half);
+        return _mm_srli_epi16(x, 8);
+    };
+    const __m128i low = scale(_mm_unpacklo_epi8(d, zero), lowAlpha);
+    const __m128i high = scale(_mm_unpackhi_epi8(d, zero), highAlpha);
+    return _mm_add_epi8(s, _mm_packus_epi16(low, high));
+}
+#endif
+
+// `count` premultiplied pixels of `source` over those of `target`, from pixel `i` on.
+inline void overRowFrom(const QRgb *source, QRgb *target, int count, int i)
+{
+#ifdef __SSE2__
     for (; i + 4 <= count; i += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i *>(source + i));
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(target + i));
-        // The alpha of each source pixel, in every channel of its 16-bit lanes.
-        __m128i alpha = _mm_srli_epi32(s, 24);
-        alpha = _mm_or_si128(alpha, _mm_slli_epi32(alpha, 16));
-        const __m128i lowAlpha = _mm_sub_epi16(full, _mm_unpacklo_epi32(alpha, alpha));
-        const __m128i highAlpha = _mm_sub_epi16(full, _mm_unpackhi_epi32(alpha, alpha));
-        const auto scale = [&](__m128i channels, __m128i by) {
-            __m128i x = _mm_mullo_epi16(channels, by);
-            x = _mm_add_epi16(x, _mm_srli_epi16(x, 8));
-            x = _mm_add_epi16(x, half);
-            return _mm_srli_epi16(x, 8);
-        };
-        const __m128i low = scale(_mm_unpacklo_epi8(d, zero), lowAlpha);
-        const __m128i high = scale(_mm_unpackhi_epi8(d, zero), highAlpha);
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(target + i),
-                         _mm_add_epi8(s, _mm_packus_epi16(low, high)));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(target + i), over4(s, d));
     }
 #endif
     for (; i < count; ++i) {
@@ -71,6 +77,53 @@ inline void overRow(const QRgb *source, QRgb *target, int count)
             target[i] = over(pixel, target[i]);
     }
 }
+
+// A rectangle of a digit's pixels (`source`, `sourceStride` pixels a line) over the target's
+// pixels from (`left`, `top`), `width` × `height` of them.
+void overRect(const QRgb *source, int sourceStride, uchar *bits, qsizetype stride, int left,
+              int top, int width, int height)
+{
+    for (int y = top; y < top + height; ++y, source += sourceStride)
+        overRowFrom(source, reinterpret_cast<QRgb *>(bits + y * stride) + left, width, 0);
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define DUVUVED_HAS_AVX2_PATH 1
+// The same with eight pixels at a time, on processors that have them: the same sums in lanes
+// twice as wide, so the very same pixels.
+__attribute__((target("avx2"))) void overRectAvx2(const QRgb *source, int sourceStride,
+                                                  uchar *bits, qsizetype stride, int left,
+                                                  int top, int width, int height)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i half = _mm256_set1_epi16(0x80);
+    const __m256i full = _mm256_set1_epi16(255);
+    for (int y = top; y < top + height; ++y, source += sourceStride) {
+        QRgb *target = reinterpret_cast<QRgb *>(bits + y * stride) + left;
+        int i = 0;
+        for (; i + 8 <= width; i += 8) {
+            const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(source + i));
+            const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(target + i));
+            __m256i alpha = _mm256_srli_epi32(s, 24);
+            alpha = _mm256_or_si256(alpha, _mm256_slli_epi32(alpha, 16));
+            const __m256i lowAlpha = _mm256_sub_epi16(full, _mm256_unpacklo_epi32(alpha, alpha));
+            const __m256i highAlpha =
+                _mm256_sub_epi16(full, _mm256_unpackhi_epi32(alpha, alpha));
+            __m256i low = _mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), lowAlpha);
+            low = _mm256_add_epi16(low, _mm256_srli_epi16(low, 8));
+            low = _mm256_srli_epi16(_mm256_add_epi16(low, half), 8);
+            __m256i high = _mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), highAlpha);
+            high = _mm256_add_epi16(high, _mm256_srli_epi16(high, 8));
+            high = _mm256_srli_epi16(_mm256_add_epi16(high, half), 8);
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(target + i),
+                                _mm256_add_epi8(s, _mm256_packus_epi16(low, high)));
+        }
+        overRowFrom(source, target, width, i);
+    }
+}
+
+const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+#endif
 
 } // namespace
 
@@ -170,8 +223,14 @@ void CellNumberSprites::draw(uchar *bits, qsizetype stride, const QRect &clip, Q
             continue;
         const QRgb *source = sprite.pixels.data() + std::size_t(top - at.y()) * sprite.stride +
                              (left - at.x());
-        for (int y = top; y < bottom; ++y, source += sprite.stride)
-            overRow(source, reinterpret_cast<QRgb *>(bits + y * stride) + left, right - left);
+#ifdef DUVUVED_HAS_AVX2_PATH
+        if (kHasAvx2) {
+            overRectAvx2(source, sprite.stride, bits, stride, left, top, right - left,
+                         bottom - top);
+            continue;
+        }
+#endif
+        overRect(source, sprite.stride, bits, stride, left, top, right - left, bottom - top);
     }
 }
 
