@@ -122,7 +122,12 @@ __attribute__((target("avx2"))) void overRectAvx2(const QRgb *source, int source
     }
 }
 
-const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+// Asked once, at start-up: the processor's features are read first, as static initialisers
+// may run before the runtime reads them itself.
+const bool kHasAvx2 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
 #endif
 
 } // namespace
