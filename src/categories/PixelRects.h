@@ -4,6 +4,10 @@
 #include <QRectF>
 #include <QtGui/qrgb.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace duvuved {
 
 // Solid rectangles written straight into premultiplied ARGB pixels (`bits`, `stride` bytes a
@@ -30,9 +34,25 @@ inline QRgb over(QRgb source, QRgb target)
 QRect filledPixels(const QRectF &rect);
 
 // Writes `color` into `count` pixels from `row`.
-void writeRow(QRgb *row, int count, QRgb color);
+inline void writeRow(QRgb *row, int count, QRgb color)
+{
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i four = _mm_set1_epi32(int(color));
+    for (; i + 4 <= count; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(row + i), four);
+#endif
+    for (; i < count; ++i)
+        row[i] = color;
+}
+
 // Lays `color` under `count` pixels from `row`: each shows what it holds over `color`.
-void putUnderRow(QRgb *row, int count, QRgb color);
+inline void putUnderRow(QRgb *row, int count, QRgb color)
+{
+    for (int i = 0; i < count; ++i)
+        if (qAlpha(row[i]) != 255)
+            row[i] = over(row[i], color);
+}
 
 // Writes `color` over the pixels of `rect`.
 void writePixels(uchar *bits, qsizetype stride, const QRect &rect, QRgb color);
