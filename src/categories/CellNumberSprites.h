@@ -40,7 +40,7 @@ private:
     {
         // The digit's ink only, premultiplied, row after row; each row is padded with
         // transparent pixels to `stride`, a multiple of four, so a digit well inside the
-        // target is copied four pixels at a time with nothing left over.
+        // target is blended four or eight pixels at a time with nothing left over.
         std::vector<QRgb> pixels;
         QSize size;
         int stride = 0;
