@@ -1,9 +1,11 @@
 // Outline path text of a 10 000-vertex freehand stroke: writing and reading it, each against
 // a plain to_chars / from_chars loop over the same numbers. The self-crossing check of a
-// 5 000-vertex freehand outline, against one pass of the shoelace sum over it.
+// 5 000-vertex freehand outline, against one pass of the shoelace sum over it. The area of a
+// 5 000-vertex freehand outline that crosses itself, against the same sum.
 #include "BenchCommon.h"
 
 #include "specimens/geometry/SelfCrossing.h"
+#include "specimens/geometry/ShapeArea.h"
 #include "specimens/geometry/ShapePath.h"
 
 #include <QList>
@@ -54,7 +56,37 @@ QList<QPointF> blob(int count)
     return points;
 }
 
+// A freehand outline round a plant with small loops where the hand went back on itself, samples
+// about a unit apart: it crosses itself at every loop.
+QList<QPointF> loopedBlob(int count)
+{
+    QRandomGenerator random(3);
+    QList<QPointF> points;
+    points.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const double t = 2 * 3.141592653589793 * i / count;
+        const double jitter = (random.generateDouble() - 0.5) * 0.4;
+        points.append({1000 + 800 * (std::cos(t) + 0.15 * std::cos(13 * t)) + jitter,
+                       1000 + 800 * (std::sin(t) + 0.15 * std::sin(13 * t)) + jitter});
+    }
+    return points;
+}
+
 volatile size_t g_sink; // keeps the baselines from being optimised away
+
+// One pass of the shoelace sum over the outline, median of 21.
+double shoelaceMs(const QList<QPointF> &outline)
+{
+    return bench::medianMs(21, [&] {
+        double sum = 0;
+        for (qsizetype i = 0; i < outline.size(); ++i) {
+            const QPointF &a = outline[i];
+            const QPointF &b = outline[(i + 1) % outline.size()];
+            sum += a.x() * b.y() - b.x() * a.y();
+        }
+        g_sink = size_t(std::abs(sum));
+    });
+}
 
 } // namespace
 
@@ -141,5 +173,24 @@ int main()
     bench::report("findSelfCrossing, 5 000 vertices", crossingCheck, "ms", 5.0);
     std::printf("%-48s %10.3f ms  ratio %.2f x baseline\n", "  baseline: shoelace sum", shoelace,
                 crossingCheck / shoelace);
+
+    // The area of a self-crossing outline: the check finds a crossing, then the strips measure.
+    const QList<QPointF> looped = loopedBlob(5'000);
+    ScaleCalibration calibration;
+    calibration.pixelLength = 632.4;
+    calibration.isCalibrated = true;
+    std::vector<double> areas;
+    sums.clear();
+    for (int round = 0; round < 5; ++round) {
+        areas.push_back(bench::medianMs(
+            21, [&] { g_sink = size_t(calculatePolygonArea(calibration, looped)); }));
+        sums.push_back(shoelaceMs(looped));
+    }
+    std::sort(areas.begin(), areas.end());
+    std::sort(sums.begin(), sums.end());
+    std::printf("    (crosses itself: %s)\n", findSelfCrossing(looped) ? "yes" : "no");
+    bench::report("area of a self-crossing outline, 5 000 vertices", areas[2], "ms", 5.0);
+    std::printf("%-48s %10.3f ms  ratio %.2f x baseline\n", "  baseline: shoelace sum", sums[2],
+                areas[2] / sums[2]);
     return 0;
 }

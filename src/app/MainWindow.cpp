@@ -12,6 +12,7 @@
 #include "NumberKeys.h"
 #include "SaveLoadWiring.h"
 #include "UndoKeys.h"
+#include "WorkRefit.h"
 #include "base/widgets/FloatingStack.h"
 #include "base/widgets/ManagementButton.h"
 #include "base/widgets/Toast.h"
@@ -79,6 +80,8 @@ MainWindow::MainWindow(AppState &state, FileDialogs &dialogs, QWidget *parent)
     installCategoryLayers(*m_canvas, state);
     installFaunaLayer(*m_canvas, state.specimens());
     installFloraLayers(*m_canvas, state.specimens());
+    new WorkRefit(state.image(), m_canvas->layerSystem(), state.selection(), state.specimens(),
+                  this);
     new ZoomKeys(state.zoom(), this);
 
     m_toolbar = new MainToolbar({state.messages(), state.image(), state.zoom(), state.grid(),

@@ -181,6 +181,12 @@ bool LayerSystem::handleKeyDown(const LayerKeyEvent &event)
     return handled;
 }
 
+void LayerSystem::refitGestures(const CanvasRefit &refit)
+{
+    Q_EMIT gesturesRefitted(refit);
+    requestRedraw();
+}
+
 void LayerSystem::requestRedraw()
 {
     Q_EMIT redrawRequested();

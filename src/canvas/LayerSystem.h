@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CanvasRefit.h"
 #include "EventHandler.h"
 #include "LayerConfigManager.h"
 #include "LayerFactory.h"
@@ -86,6 +87,11 @@ public:
     // that throws is logged and skipped.
     bool handleKeyDown(const LayerKeyEvent &event);
 
+    // The photo's surface changed under the work: the feeds move the gestures in progress with
+    // it (gesturesRefitted), before the holders move the work, so a gesture never takes the
+    // work moved for a change of its own.
+    void refitGestures(const CanvasRefit &refit);
+
     // Layers call this after changing what they show.
     void requestRedraw();
     // The same when only this part of the widget (widget pixels) shows the change.
@@ -95,6 +101,7 @@ Q_SIGNALS:
     void redrawRequested();
     void redrawAreaRequested(const QRegion &widgetArea);
     void layersRebuilt();
+    void gesturesRefitted(const duvuved::CanvasRefit &refit);
 
 private:
     template <typename Call> bool guarded(const char *what, Call &&call);

@@ -19,4 +19,15 @@ QSize fitSurfaceToWindow(QSize natural, QSizeF windowInnerSize)
     return QSize(int(w), int(h));
 }
 
+QRectF fitImageInSurface(QSizeF natural, QSizeF surface)
+{
+    if (!(natural.width() > 0) || !(natural.height() > 0))
+        return {};
+    const double scale =
+        std::min(surface.width() / natural.width(), surface.height() / natural.height());
+    const double width = natural.width() * scale;
+    const double height = natural.height() * scale;
+    return {(surface.width() - width) / 2, (surface.height() - height) / 2, width, height};
+}
+
 } // namespace duvuved

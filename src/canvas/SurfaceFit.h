@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QSize>
 #include <QSizeF>
 
@@ -8,5 +9,11 @@ namespace duvuved {
 // The drawing surface's pixel size for a photograph: its natural size, shrunk (never grown)
 // to fit 80 % of the window's inner size, each side rounded down.
 QSize fitSurfaceToWindow(QSize natural, QSizeF windowInnerSize);
+
+// The area a photograph of `natural` size takes when fitted, centred, into a surface of
+// `surface` size, in surface pixels: scaled uniformly as large as it fits. With the surface
+// sized to the photo the offsets are zero or below a pixel. Analysis files keep positions
+// relative to this area. Empty when the natural size is not above 0.
+QRectF fitImageInSurface(QSizeF natural, QSizeF surface);
 
 } // namespace duvuved

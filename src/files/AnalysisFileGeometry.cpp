@@ -1,9 +1,9 @@
 #include "AnalysisFileGeometry.h"
 
 #include "base/io/NumberText.h"
+#include "canvas/SurfaceFit.h"
 #include "specimens/geometry/ShapePath.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace duvuved {
@@ -33,13 +33,13 @@ AnalysisFileGeometry AnalysisFileGeometry::fitted(double naturalWidth, double na
     surfaceWidth = finiteOrZero(surfaceWidth);
     surfaceHeight = finiteOrZero(surfaceHeight);
     AnalysisFileGeometry geometry;
-    if (naturalWidth <= 0 || naturalHeight <= 0)
-        return geometry;
-    const double scale = std::min(surfaceWidth / naturalWidth, surfaceHeight / naturalHeight);
-    geometry.m_width = naturalWidth * scale;
-    geometry.m_height = naturalHeight * scale;
-    geometry.m_offsetX = (surfaceWidth - geometry.m_width) / 2;
-    geometry.m_offsetY = (surfaceHeight - geometry.m_height) / 2;
+    // The same fit the canvas moves the work with when a photo is loaded over it.
+    const QRectF area =
+        fitImageInSurface({naturalWidth, naturalHeight}, {surfaceWidth, surfaceHeight});
+    geometry.m_width = area.width();
+    geometry.m_height = area.height();
+    geometry.m_offsetX = area.x();
+    geometry.m_offsetY = area.y();
     return geometry;
 }
 

@@ -6,6 +6,7 @@
 #include "categories/SelectionProvider.h"
 #include "species/SpeciesProvider.h"
 #include "specimens/SpecimenProvider.h"
+#include "specimens/SpecimenRefit.h"
 
 namespace duvuved {
 
@@ -27,6 +28,17 @@ AnalysisSnapshot AnalysisSnapshot::of(const SaveLoadHolders &holders)
     snapshot.customSpecies = holders.species.getCustomSpecies();
     snapshot.deletedEntries = holders.species.getAllDeletedEntries();
     return snapshot;
+}
+
+AnalysisSnapshot AnalysisSnapshot::refitted(const CanvasRefit &refit) const
+{
+    AnalysisSnapshot moved = *this;
+    if (selection)
+        moved.selection = refitSelection(*selection, refit);
+    for (Specimen &specimen : moved.specimens)
+        specimen = refitSpecimen(specimen, refit);
+    moved.calibration = refitCalibration(calibration, refit);
+    return moved;
 }
 
 } // namespace duvuved

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SaveLoadHolders.h"
+#include "canvas/CanvasRefit.h"
 #include "categories/Category.h"
 #include "categories/CellCategories.h"
 #include "categories/GridDimensions.h"
@@ -41,6 +42,9 @@ struct AnalysisSnapshot
     bool operator==(const AnalysisSnapshot &) const = default;
 
     static AnalysisSnapshot of(const SaveLoadHolders &holders);
+    // The same analysis with its positions moved as the holders move theirs when a photo is
+    // loaded over the work.
+    AnalysisSnapshot refitted(const CanvasRefit &refit) const;
 };
 
 } // namespace duvuved

@@ -10,7 +10,8 @@
 namespace duvuved {
 
 UnsavedTracker::UnsavedTracker(const SaveLoadHolders &holders, QObject *parent)
-    : QObject(parent), m_holders(holders), m_saved(AnalysisSnapshot::of(holders)), m_last(m_saved)
+    : QObject(parent), m_holders(holders), m_saved(AnalysisSnapshot::of(holders)),
+      m_savedOn(holders.image.imageInfo()), m_last(m_saved)
 {
     const auto recheck = [this] { this->recheck(); };
     connect(&holders.categories, &CategoryProvider::stationChanged, this, recheck);
@@ -31,11 +32,18 @@ UnsavedTracker::UnsavedTracker(const SaveLoadHolders &holders, QObject *parent)
 void UnsavedTracker::markSaved()
 {
     m_saved = AnalysisSnapshot::of(m_holders);
+    m_savedOn = m_holders.image.imageInfo();
     recheck();
 }
 
 void UnsavedTracker::recheck()
 {
+    if (const std::optional<ImageInfo> &on = m_holders.image.imageInfo(); on && m_savedOn != on) {
+        if (m_savedOn)
+            if (const std::optional<CanvasRefit> refit = CanvasRefit::between(*m_savedOn, *on))
+                m_saved = m_saved.refitted(*refit);
+        m_savedOn = on;
+    }
     AnalysisSnapshot now = AnalysisSnapshot::of(m_holders);
     const bool changed = !(now == m_last);
     const bool unsaved = m_holders.image.hasImage() && !(now == m_saved);

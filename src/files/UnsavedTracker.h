@@ -3,7 +3,11 @@
 #include "AnalysisSnapshot.h"
 #include "SaveLoadHolders.h"
 
+#include "canvas/ImageInfo.h"
+
 #include <QObject>
+
+#include <optional>
 
 namespace duvuved {
 
@@ -11,7 +15,9 @@ namespace duvuved {
 // analysis file keeps (in any mode: cells, category list, station, selection and its lock, grid,
 // rotation, specimens of either kind, calibration, the user's catalog entries) is compared with
 // the analysis as it was saved; an undo back to that point counts as saved again. Nothing is
-// unsaved while no photograph is loaded: there is nothing that could be saved.
+// unsaved while no photograph is loaded: there is nothing that could be saved. A photo loaded
+// over the work moves its positions without changing what a file would keep, so the saved
+// analysis moves with them.
 class UnsavedTracker : public QObject
 {
     Q_OBJECT
@@ -32,6 +38,8 @@ private:
 
     SaveLoadHolders m_holders;
     AnalysisSnapshot m_saved;
+    // The photo's surface the saved analysis's positions lie on.
+    std::optional<ImageInfo> m_savedOn;
     AnalysisSnapshot m_last;
     bool m_unsaved = false;
 };

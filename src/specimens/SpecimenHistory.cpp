@@ -35,6 +35,14 @@ void SpecimenHistory::endBatch(const SpecimenList &list)
         append(list);
 }
 
+void SpecimenHistory::refit(StoredSpecimenRefit &refit)
+{
+    for (SpecimenList &snapshot : m_snapshots)
+        snapshot = refit(snapshot);
+    if (m_batchStart)
+        m_batchStart = refit(*m_batchStart);
+}
+
 std::optional<SpecimenList> SpecimenHistory::undo()
 {
     if (!canUndo())

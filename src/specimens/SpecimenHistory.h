@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SpecimenRefit.h"
 #include "StoredSpecimen.h"
 
 #include <QList>
@@ -32,6 +33,10 @@ public:
     void beginBatch(const SpecimenList &list);
     // Closes an open batch: one step when the list differs from the one it started from.
     void endBatch(const SpecimenList &list);
+
+    // Every snapshot, and the list an open batch started from, moved with the photo's surface;
+    // the position and the steps stay.
+    void refit(StoredSpecimenRefit &refit);
 
     // Moves the position and gives the snapshot the list becomes; none when there is no step.
     std::optional<SpecimenList> undo();

@@ -183,6 +183,19 @@ void SpecimenProvider::setSpecimens(const QList<Specimen> &specimens)
     settle();
 }
 
+void SpecimenProvider::refit(const CanvasRefit &refit)
+{
+    StoredSpecimenRefit move(refit);
+    m_fauna = move(m_fauna);
+    m_flora = move(m_flora);
+    m_faunaHistory.refit(move);
+    m_floraHistory.refit(move);
+    publish();
+    if (const auto next = m_scale.withCalibration(refitCalibration(m_scale.calibration(), refit)))
+        changeScale(*next);
+    settle();
+}
+
 // --- History ---
 
 void SpecimenProvider::undo()

@@ -87,6 +87,11 @@ public:
     // type's numbering continues after its highest loaded number.
     void setSpecimens(const QList<Specimen> &specimens);
 
+    // The photo's surface changed: the specimens, every undo snapshot and the scale line keep
+    // their place on the photo, without an undo step. Flora areas are measured again only
+    // where the moved calibration measures them otherwise.
+    void refit(const CanvasRefit &refit);
+
     // The history of the mode's kind; nothing happens in CATEGORIES mode. A restored flora
     // snapshot measured under an earlier calibration comes back measured under the one in
     // force, without a step of its own.

@@ -7,12 +7,39 @@
 
 #include <QTest>
 
+#include "specimens/StoredSpecimen.h"
+#include "specimens/geometry/ShapePath.h"
+
+#include <QRandomGenerator>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 using namespace duvuved;
 using namespace duvuved::test;
+
+namespace {
+
+// The star polygon {points/step}: every step-th of `points` points on a circle of `radius`.
+QList<QPointF> star(int points, int step, double radius)
+{
+    QList<QPointF> vertices;
+    for (int i = 0; i < points; ++i) {
+        const double angle = 2 * std::numbers::pi * (i * step % points) / points;
+        vertices.append({radius * std::sin(angle), -radius * std::cos(angle)});
+    }
+    return vertices;
+}
+
+// Where the star's neighbouring edges cross, from its centre: the inner corners of its rim.
+double starInnerRadius(int points, int step, double radius)
+{
+    return radius * std::cos(std::numbers::pi * step / points) /
+           std::cos(std::numbers::pi * (step - 1) / points);
+}
+
+} // namespace
 
 class ShapeAreaTest : public QObject
 {
@@ -45,8 +72,27 @@ private slots:
             shape.path = QStringLiteral("garbage");
             return shape;
         }() << tenPerCm << 0.0;
-        QTest::newRow("bow tie halves cancel")
-            << polygon({{0, 0}, {10, 10}, {10, 0}, {0, 10}}) << tenPerCm << 0.0;
+        // A self-crossing outline measures what it encloses: its lobes add up.
+        QTest::newRow("bow tie lobes add up")
+            << polygon({{0, 0}, {10, 10}, {10, 0}, {0, 10}}) << tenPerCm << 0.5;
+        QTest::newRow("freehand bow tie as drawn around a plant")
+            << freehand({{0, 0}, {300, 300}, {300, 0}, {0, 300}}) << quadrat << 45000 * 0.09998244;
+        // Lobes of 37.5 and 337.5 square pixels crossing at (7.5, 7.5).
+        QTest::newRow("figure eight with unequal lobes")
+            << polygon({{0, 0}, {30, 30}, {30, 0}, {0, 10}}) << tenPerCm << 3.75;
+        // Two zigzags crossing three times: triangles of 25 at the ends, diamonds of 50 between.
+        QTest::newRow("outline crossing itself three times")
+            << freehand({{0, 0}, {10, 10}, {20, 0}, {30, 10}, {30, 0}, {20, 10}, {10, 0}, {0, 10}})
+            << tenPerCm << 1.5;
+        // A loop inside a loop: the 200 square pixels wound round twice count once.
+        QTest::newRow("part wound round twice counts once")
+            << polygon({{0, 0}, {40, 0}, {40, 20}, {10, 20}, {10, 10}, {30, 10}, {30, 30}, {0, 30}})
+            << tenPerCm << 11.0;
+        // The star's points and its centre, wound round twice, make the outer star of ten
+        // vertices: 5 × R × r × sin(36°) with the inner radius r = R cos 72° / cos 36°.
+        QTest::newRow("pentagram")
+            << polygon(star(5, 2, 100)) << tenPerCm
+            << 5 * 100 * starInnerRadius(5, 2, 100) * std::sin(std::numbers::pi / 5) / 100;
     }
     void measuresShapes()
     {
@@ -55,8 +101,61 @@ private slots:
         QFETCH(double, area);
         const AreaResult result = calculateShapeArea(shape, calibration);
         QCOMPARE(result.error, std::nullopt);
-        QVERIFY2(std::abs(result.area - area) < 1e-9,
+        QVERIFY2(std::abs(result.area - area) < 1e-9 * std::max(1.0, area),
                  qPrintable(QString::number(result.area, 'g', 17)));
+
+        // An outline measures the same whichever vertex it starts from and in either sense,
+        // and the store's kept measurement of it is the same figure to the last digit.
+        if (shape.hasPath()) {
+            QList<QPointF> vertices = parsePath(shape.path);
+            for (int turn = 0; turn < 2 * vertices.size(); ++turn) {
+                if (turn == vertices.size())
+                    std::reverse(vertices.begin(), vertices.end());
+                vertices.append(vertices.takeFirst());
+                const double turned = calculatePolygonArea(calibration, vertices);
+                QVERIFY2(std::abs(turned - area) < 1e-9 * std::max(1.0, area),
+                         qPrintable(QString::number(turned, 'g', 17)));
+            }
+            const SpecimenRef stored =
+                makeStoredSpecimen(floraSpecimen(QStringLiteral("a"), shape));
+            QVERIFY(sameBits(stored->areaUnder(calibration).area, result.area));
+        }
+    }
+
+    // An outline that does not cross itself keeps its shoelace figure to the last digit.
+    void simpleOutlineKeepsItsShoelaceFigure()
+    {
+        QRandomGenerator random(7);
+        QList<QPointF> blob;
+        for (int i = 0; i < 500; ++i) {
+            const double angle = 2 * std::numbers::pi * i / 500;
+            const double radius = 300 + random.generateDouble() * 40;
+            blob.append({512.37 + radius * std::cos(angle), 389.91 + radius * std::sin(angle)});
+        }
+        double twice = 0;
+        for (qsizetype i = 0; i < blob.size(); ++i) {
+            const QPointF &a = blob[i];
+            const QPointF &b = blob[(i + 1) % blob.size()];
+            twice += a.x() * b.y() - b.x() * a.y();
+        }
+        const ScaleCalibration calibration = calibrated(632.4, 31.62);
+        const double scale = 632.4 / 31.62;
+        QVERIFY(sameBits(calculatePolygonArea(calibration, blob),
+                         std::abs(twice) / 2 / (scale * scale)));
+    }
+
+    // So many crossings that no hand draws them: the area is measured along lines instead, close
+    // to the exact figure, and without hanging.
+    void outlineWithCountlessCrossingsStaysNearItsArea()
+    {
+        const int points = 601;
+        const int step = 299;
+        const double radius = 500;
+        const double exact = points * radius * starInnerRadius(points, step, radius) *
+                             std::sin(std::numbers::pi / points);
+        const double measured = calculatePolygonArea(calibrated(1, 1), star(points, step, radius));
+        QVERIFY2(std::abs(measured - exact) < 1e-3 * exact,
+                 qPrintable(QStringLiteral("%1 for %2").arg(measured).arg(exact)));
     }
 
     void reportsErrorsInOrder_data()

@@ -3,6 +3,7 @@
 #include "EditMode.h"
 #include "EditingPainter.h"
 #include "PathMemo.h"
+#include "canvas/CanvasRefit.h"
 #include "specimens/Specimen.h"
 #include "specimens/geometry/EditHandle.h"
 #include "specimens/geometry/EditingOptions.h"
@@ -73,6 +74,9 @@ public:
     void stopEditing();
     // Back to no edit without a redraw: for when the canvas goes.
     void reset();
+    // The photo's surface changed: the edited shape, its drag base and preview, the drag and
+    // the chosen run of vertices keep their place on the photo, as the store moves the shape.
+    void refit(const CanvasRefit &refit);
     bool isEditing() const { return m_editingSpecimen.has_value(); }
     // The edited specimen as stored in `specimens`, or none. A stored shape that differs from
     // the edited one (an undo, a redo, a load) becomes the edited shape and the drag base.

@@ -68,4 +68,10 @@ void ClickDetection::cleanup()
     m_lastPosition.reset();
 }
 
+void ClickDetection::refit(const CanvasRefit &refit)
+{
+    if (m_lastPosition)
+        m_lastPosition = refit.point(*m_lastPosition);
+}
+
 } // namespace duvuved

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/CanvasRefit.h"
 #include "specimens/Specimen.h"
 
 #include <QPointF>
@@ -37,6 +38,8 @@ public:
     void clearTimer();
     // Cancels the pending notice and forgets every click.
     void cleanup();
+    // The photo's surface changed: the press point keeps its place on the photo.
+    void refit(const CanvasRefit &refit);
 
     bool hasPendingClick() const { return m_timer.isActive(); }
     // The specimen whose single-click notice is pending; empty when none.

@@ -36,4 +36,16 @@ void FloraGesture::end()
     resetDrawing();
 }
 
+void FloraGesture::refit(const CanvasRefit &refit)
+{
+    currentPath = refit.points(currentPath);
+    previewPath = refit.points(previewPath);
+    if (circleCenter)
+        circleCenter = refit.point(*circleCenter);
+    if (rectangleStart)
+        rectangleStart = refit.point(*rectangleStart);
+    editing.refit(refit);
+    clicks.refit(refit);
+}
+
 } // namespace duvuved

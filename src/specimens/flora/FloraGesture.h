@@ -36,6 +36,9 @@ public:
     void resetDrawing();
     // The canvas goes: pending clicks, the edit and the drawing end without a trace.
     void end() override;
+    // The photo's surface changed: the outline being drawn, its preview, the press and the
+    // open edit keep their place on the photo.
+    void refit(const CanvasRefit &refit);
 
 private:
     ClickDetection::Notice m_removeSpecimen;

@@ -75,6 +75,8 @@ FloraLayerFeed::FloraLayerFeed(LayerSystem &layers, SpecimenProvider &specimens)
     connect(&m_specimens, &SpecimenProvider::drawingToolChanged, this, &FloraLayerFeed::push);
     connect(&m_specimens, &SpecimenProvider::scaleCalibrationChanged, this, &FloraLayerFeed::push);
     connect(&m_layers, &LayerSystem::layersRebuilt, this, &FloraLayerFeed::push);
+    connect(&m_layers, &LayerSystem::gesturesRefitted, this,
+            [gesture = m_gesture](const CanvasRefit &refit) { gesture->refit(refit); });
     m_layers.rebuildLayers();
     m_layers.requestRedraw();
 }

@@ -17,9 +17,9 @@ class SpecimenProvider;
 // template, tool and calibration when it is made and on every change of one of them, and asks
 // for a redraw. It owns the gesture in progress (the outline being drawn, the clicks on
 // specimens waiting to be told single or double, and the open edit) and hands it to every layer
-// a zoom or pan makes. A single click on a specimen removes it, as one undo step; an edited shape
-// is recorded with its area, each change as one undo step. It belongs to the layer system it
-// feeds and goes with it.
+// a zoom or pan makes, and moves it with the work when a photo is loaded over it. A single click on
+// a specimen removes it, as one undo step; an edited shape is recorded with its area, each change
+// as one undo step. It belongs to the layer system it feeds and goes with it.
 class FloraLayerFeed : public QObject
 {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #include "ShapeArea.h"
 
+#include "EnclosedArea.h"
+#include "SelfCrossing.h"
 #include "ShapePath.h"
 
 #include <cmath>
@@ -72,7 +74,11 @@ double calculatePolygonArea(const ScaleCalibration &calibration, const QList<QPo
         const QPointF &b = vertices[i + 1 == n ? 0 : i + 1];
         twiceArea += a.x() * b.y() - b.x() * a.y();
     }
-    return std::abs(twiceArea) / 2 / (*scale * *scale);
+    // The shoelace sum is the enclosed area only while the outline does not cross itself:
+    // the lobes of a figure eight or a bow tie are traced in opposite senses and would cancel.
+    const double squarePixels =
+        findSelfCrossing(vertices) ? enclosedArea(vertices) : std::abs(twiceArea) / 2;
+    return squarePixels / (*scale * *scale);
 }
 
 } // namespace duvuved

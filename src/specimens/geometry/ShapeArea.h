@@ -41,9 +41,10 @@ std::optional<double> pixelsPerCentimetre(const ScaleCalibration &calibration);
 // and a type this program does not know ("shape.area.unknownType", value "0": the type).
 AreaResult calculateShapeArea(const ShapeCoordinates &shape, const ScaleCalibration &calibration);
 
-// The area enclosed by the outline through the vertices and back to the first (shoelace
-// formula), in cm²; 0 with fewer than 3 vertices or without a usable calibration. Parts of a
-// self-crossing outline traced in opposite senses cancel.
+// The area enclosed by the outline through the vertices and back to the first, in cm²; 0 with
+// fewer than 3 vertices or without a usable calibration. An outline that does not cross itself
+// measures its shoelace sum; one that does measures the area it encloses filled by the
+// non-zero rule (see enclosedArea), so its lobes add up instead of cancelling.
 double calculatePolygonArea(const ScaleCalibration &calibration, const QList<QPointF> &vertices);
 
 } // namespace duvuved

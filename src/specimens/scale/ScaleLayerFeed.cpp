@@ -34,6 +34,8 @@ ScaleLayerFeed::ScaleLayerFeed(LayerSystem &layers, SpecimenProvider &specimens)
     connect(&m_specimens, &SpecimenProvider::scaleCalibrationChanged, this, &ScaleLayerFeed::push);
     connect(&m_specimens, &SpecimenProvider::isDrawingScaleChanged, this, &ScaleLayerFeed::push);
     connect(&m_layers, &LayerSystem::layersRebuilt, this, &ScaleLayerFeed::push);
+    connect(&m_layers, &LayerSystem::gesturesRefitted, this,
+            [gesture = m_gesture](const CanvasRefit &refit) { gesture->refit(refit); });
     m_layers.rebuildLayers();
     m_layers.requestRedraw();
 }

@@ -13,7 +13,8 @@ class SpecimenProvider;
 
 // Gives the canvas its scale calibration layer and keeps it in step with the store's reference
 // line and scale drawing flag. It owns the segment being dragged and hands it to every layer a
-// zoom or pan makes, so a segment goes on across a view change. It belongs to the layer system
+// zoom or pan makes, so a segment goes on across a view change; a photo loaded over the work
+// moves it with the line. It belongs to the layer system
 // it feeds and goes with it.
 class ScaleLayerFeed : public QObject
 {

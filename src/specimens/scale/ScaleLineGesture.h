@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/CanvasRefit.h"
 #include "canvas/LayerGesture.h"
 
 #include <QPointF>
@@ -24,6 +25,14 @@ public:
         endDrag();
     }
     void end() override { dropSegment(); }
+    // The photo's surface changed: the segment keeps its place on the photo.
+    void refit(const CanvasRefit &refit)
+    {
+        if (segmentStart)
+            segmentStart = refit.point(*segmentStart);
+        if (segmentEnd)
+            segmentEnd = refit.point(*segmentEnd);
+    }
 };
 
 } // namespace duvuved
