@@ -33,6 +33,11 @@ QString joinedMessages(const Messages &messages, const QList<AnalysisFileMessage
     return texts.join(QStringLiteral(", "));
 }
 
+QString photoName(const ImageProvider &image)
+{
+    return image.imageInfo() ? image.imageInfo()->filename : QString();
+}
+
 } // namespace
 
 SaveLoadController::SaveLoadController(QWidget &dialogParent, const SaveLoadHolders &holders,
@@ -49,9 +54,12 @@ SaveLoadController::SaveLoadController(QWidget &dialogParent, const SaveLoadHold
     });
     connect(m_mismatchDialog, &QDialog::rejected, this, [this] { m_pending.reset(); });
 
-    // Specimens of unknown types belong to the analysis of the photo they were loaded with.
-    connect(&holders.image, &ImageProvider::imageChanged, this,
-            [this] { m_unknownSpecimens.clear(); });
+    // Specimens of unknown types belong to the analysis of the photo they were loaded with; the
+    // same photo loaded again keeps them, as it keeps the rest of the work.
+    connect(&holders.image, &ImageProvider::imageChanged, this, [this] {
+        if (photoName(m_holders.image) != m_unknownSpecimensPhoto)
+            m_unknownSpecimens.clear();
+    });
 
     const auto update = [this] { updateCanSave(); };
     connect(&holders.categories, &CategoryProvider::stationChanged, this, update);
@@ -219,15 +227,19 @@ void SaveLoadController::applyWhenAllowed(AnalysisData data)
 void SaveLoadController::restore(const AnalysisData &data)
 {
     applyAnalysisData(m_holders, data);
-    if (data.specimens)
+    if (data.specimens) {
         m_unknownSpecimens = data.unknownSpecimens;
+        m_unknownSpecimensPhoto = photoName(m_holders.image);
+    }
 }
 
 void SaveLoadController::apply(const AnalysisData &data)
 {
     applyAnalysisData(m_holders, data);
-    if (data.specimens)
+    if (data.specimens) {
         m_unknownSpecimens = data.unknownSpecimens;
+        m_unknownSpecimensPhoto = photoName(m_holders.image);
+    }
     Q_EMIT analysisLoaded();
 }
 

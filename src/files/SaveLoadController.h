@@ -90,6 +90,7 @@ private:
     DiscardCheck m_discardCheck;
     // Specimen entries of unknown types from the last load, written back on every save.
     QList<QByteArray> m_unknownSpecimens;
+    QString m_unknownSpecimensPhoto; // the name of the photo they were loaded with
 };
 
 } // namespace duvuved

@@ -185,11 +185,12 @@ void SpecimenProvider::setSpecimens(const QList<Specimen> &specimens)
 
 void SpecimenProvider::refit(const CanvasRefit &refit)
 {
-    StoredSpecimenRefit move(refit);
-    m_fauna = move(m_fauna);
-    m_flora = move(m_flora);
-    m_faunaHistory.refit(move);
-    m_floraHistory.refit(move);
+    // One mover for the lists and both histories, which share their specimens.
+    StoredSpecimenRefit refitted(refit);
+    m_fauna = refitted(m_fauna);
+    m_flora = refitted(m_flora);
+    m_faunaHistory.refit(refitted);
+    m_floraHistory.refit(refitted);
     publish();
     if (const auto next = m_scale.withCalibration(refitCalibration(m_scale.calibration(), refit)))
         changeScale(*next);

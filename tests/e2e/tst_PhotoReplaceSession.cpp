@@ -12,7 +12,9 @@
 #include "specimens/SpecimenProvider.h"
 #include "specimens/geometry/ShapePath.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLineF>
 #include <QTemporaryDir>
 
 #include <nlohmann/json.hpp>
@@ -89,8 +91,8 @@ QString difference(const Json &a, const Json &b, const QString &where = {})
 // the photo `photoName`.
 QString writeAnalysis(const QString &folder, const QString &photoName)
 {
-    QFile source(
-        QStringLiteral(DUVUVED_TEST_DATA "/../../files/data/analysis/small-analysis.json"));
+    QFile source(QDir::cleanPath(
+        QStringLiteral(DUVUVED_TEST_DATA "/../../files/data/analysis/small-analysis.json")));
     if (!source.open(QIODevice::ReadOnly))
         return {};
     Json analysis = Json::parse(source.readAll().toStdString());

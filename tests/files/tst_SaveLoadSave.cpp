@@ -204,6 +204,12 @@ private slots:
         QCOMPARE(specimens.size(), 2);
         QCOMPARE(specimens.at(1).toObject(), sessile);
 
+        // The same photo loaded again keeps them, as it keeps the rest of the work.
+        f.loadImage(QStringLiteral("P12_quadrat.png"));
+        f.dialogs.answerSave(FileDialogs::Result::chosen(path));
+        QVERIFY(f.controller->saveSession(QStringLiteral("kept")));
+        QCOMPARE(writtenFile(path).value("specimens").toArray().at(1).toObject(), sessile);
+
         // A new photo starts a new analysis: nothing of the earlier one is written.
         f.loadImage(QStringLiteral("P13_quadrat.png"));
         f.specimens.addSpecimen(crab({200, 150}));
