@@ -1,23 +1,38 @@
 #include "WorkRefit.h"
 
+#include "canvas/CanvasRefit.h"
 #include "canvas/ImageProvider.h"
 #include "canvas/LayerSystem.h"
 #include "categories/SelectionProvider.h"
+#include "categories/SelectionRefit.h"
 #include "specimens/SpecimenProvider.h"
+
+#include <utility>
 
 namespace duvuved {
 
 WorkRefit::WorkRefit(ImageProvider &image, LayerSystem &layers, SelectionProvider &selection,
                      SpecimenProvider &specimens, QObject *parent)
-    : QObject(parent), m_layers(layers), m_selection(selection), m_specimens(specimens)
+    : QObject(parent), m_image(image), m_layers(layers), m_selection(selection),
+      m_specimens(specimens), m_info(image.imageInfo())
 {
-    connect(&image, &ImageProvider::surfaceRefitted, this, &WorkRefit::refit);
+    connect(&image, &ImageProvider::imageInfoChanged, this, &WorkRefit::imageInfoChanged);
+}
+
+void WorkRefit::imageInfoChanged()
+{
+    const std::optional<ImageInfo> before = std::exchange(m_info, m_image.imageInfo());
+    if (before && m_info)
+        if (const std::optional<CanvasRefit> refit = CanvasRefit::between(*before, *m_info))
+            this->refit(*refit);
 }
 
 void WorkRefit::refit(const CanvasRefit &refit)
 {
     m_layers.refitGestures(refit);
-    m_selection.refit(refit);
+    if (const std::optional<SelectionArea> &selection = m_selection.selection())
+        m_selection.setSelection(refitSelection(*selection, refit));
+    m_selection.setStartPos(refit.point(m_selection.startPos()));
     m_specimens.refit(refit);
 }
 

@@ -12,7 +12,6 @@
 #include <QTimer>
 
 #include <cmath>
-#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -39,8 +38,8 @@ ImageProvider::ImageProvider(QObject *parent) : QObject(parent)
     // Fixing that bound also fixes the heap's trim bound at 128 kB, so each freed frame buffer
     // went back to the system and the next one faulted in afresh: 20 ms more for every frame
     // after a zoom. Free heap memory is kept up to 64 MB, as frames reuse it.
-    static const bool boundSet =
-        mallopt(M_MMAP_THRESHOLD, 32 << 20) == 1 && mallopt(M_TRIM_THRESHOLD, 64 << 20) == 1;
+    static const bool boundSet = mallopt(M_MMAP_THRESHOLD, 32 << 20) == 1 &&
+                                 mallopt(M_TRIM_THRESHOLD, 64 << 20) == 1;
     Q_UNUSED(boundSet);
 #endif
     // Qt's default limit (256 MB) refuses photos beyond about 60 megapixels.
@@ -205,14 +204,11 @@ bool ImageProvider::commit(const QString &path, QImage pixels, QSize natural)
     m_pyramid = std::make_shared<const ImagePyramid>(std::move(pixels));
     prepareLevels();
     const bool infoChanged = m_imageInfo != info;
-    const std::optional<ImageInfo> before = std::exchange(m_imageInfo, info);
+    m_imageInfo = info;
     m_imagePath = QFileInfo(path).absoluteFilePath();
     const bool rotationChanged = m_imageRotation != 0.0;
     m_imageRotation = 0.0;
 
-    if (before)
-        if (const std::optional<CanvasRefit> refit = CanvasRefit::between(*before, info))
-            Q_EMIT surfaceRefitted(*refit);
     if (infoChanged)
         Q_EMIT imageInfoChanged();
     Q_EMIT imageChanged();

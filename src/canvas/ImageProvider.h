@@ -1,6 +1,5 @@
 #pragma once
 
-#include "CanvasRefit.h"
 #include "ImageInfo.h"
 
 #include <QImage>
@@ -72,11 +71,6 @@ Q_SIGNALS:
     // The same photo, sharper: its full pixels replaced its preview.
     void imagePixelsChanged();
     void imageInfoChanged();
-    // A photo loaded over another took another place on the drawing surface, or a surface of
-    // another size: canvas-space positions held for the photo before are to move by `refit`
-    // to keep their place on the photo. Sent before imageInfoChanged, with the new ImageInfo
-    // already in place.
-    void surfaceRefitted(const duvuved::CanvasRefit &refit);
     void imageRotationChanged(double degrees);
     // A photo could not be read (`fileName` is the file's name, without its folder); the image
     // shown, if any, stays.

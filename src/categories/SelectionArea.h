@@ -1,7 +1,5 @@
 #pragma once
 
-#include "canvas/CanvasRefit.h"
-
 #include <QMetaType>
 #include <QRectF>
 
@@ -26,13 +24,6 @@ struct SelectionArea
 
     bool operator==(const SelectionArea &) const = default;
 };
-
-// The rectangle at the same place on the photo after the photo's surface changed.
-inline SelectionArea refitSelection(const SelectionArea &area, const CanvasRefit &refit)
-{
-    const QPointF topLeft = refit.point({area.x, area.y});
-    return {topLeft.x(), topLeft.y(), refit.horizontal(area.width), refit.vertical(area.height)};
-}
 
 } // namespace duvuved
 

@@ -51,11 +51,4 @@ void SelectionProvider::clearSelection()
     setIsLocked(false);
 }
 
-void SelectionProvider::refit(const CanvasRefit &refit)
-{
-    if (m_selection)
-        setSelection(refitSelection(*m_selection, refit));
-    setStartPos(refit.point(m_startPos));
-}
-
 } // namespace duvuved

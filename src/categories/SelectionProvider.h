@@ -30,9 +30,6 @@ public:
     void setStartPos(QPointF position);
     // No rectangle, unlocked.
     void clearSelection();
-    // The photo's surface changed: the rectangle and the point a gesture started from keep
-    // their place on the photo.
-    void refit(const CanvasRefit &refit);
 
 Q_SIGNALS:
     void selectionChanged(const std::optional<duvuved::SelectionArea> &selection);

@@ -4,6 +4,7 @@
 #include "categories/CategoryProvider.h"
 #include "categories/GridProvider.h"
 #include "categories/SelectionProvider.h"
+#include "categories/SelectionRefit.h"
 #include "species/SpeciesProvider.h"
 #include "specimens/SpecimenProvider.h"
 #include "specimens/SpecimenRefit.h"
