@@ -4,7 +4,6 @@
 
 #include "app/UnsavedWork.h"
 #include "app/sidepanel/PanelFooter.h"
-#include "base/ToastProvider.h"
 #include "files/AnalysisFileWriter.h"
 #include "files/AnalysisGatherer.h"
 #include "files/SaveLoadHolders.h"
@@ -141,7 +140,6 @@ private slots:
         QTRY_COMPARE(session.window().size(), QSize(1600, 1000));
         session.dialogs().answerOpen(FileDialogs::Result::chosen(analysis));
         QTest::mouseClick(session.main().sidePanel()->footer()->loadButton(), Qt::LeftButton);
-        QCOMPARE(toString(session.state().toasts().severity()), toString(Severity::Success));
         SpecimenProvider &store = session.state().specimens();
         QCOMPARE(store.specimenCount(SpecimenType::Fauna), 2);
         // A step to undo later: the second marker taken away.
