@@ -5,6 +5,7 @@
 #include "UnsavedWork.h"
 #include "base/Messages.h"
 #include "base/ToastProvider.h"
+#include "base/io/FileAccess.h"
 #include "base/widgets/ModalDialog.h"
 #include "base/widgets/Section.h"
 #include "base/widgets/ThemedLabel.h"
@@ -17,7 +18,6 @@
 #include "sidepanel/WorkflowSidePanel.h"
 #include "specimens/SpecimenProvider.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
@@ -26,8 +26,8 @@ namespace duvuved {
 
 namespace {
 
-// The offer needs an answer: Escape and the close button leave it open, since the copy would
-// otherwise be overwritten by the next unsaved work without anyone having chosen.
+// The offer needs an answer: Escape and the close button leave it open, so that no copy is
+// put off or thrown away without anyone having chosen (Later is the answer that puts it off).
 class AnswerRequiredDialog : public ModalDialog
 {
 public:
@@ -49,12 +49,21 @@ RecoveryOffer::RecoveryOffer(AppState &state, MainWindow &window, UnsavedWork &u
     m_message->setMinimumWidth(380);
     m_dialog->setContent(m_message);
     m_discard = m_dialog->addAction(QString(), ActionButton::Variant::Text, Theme::error);
+    m_later = m_dialog->addAction(QString(), ActionButton::Variant::Text, Theme::primary);
     m_restore = m_dialog->addAction(QString(), ActionButton::Variant::Filled, Theme::primary);
     connect(m_discard, &ActionButton::clicked, this, [this] {
         m_dialog->done(QDialog::Accepted);
-        m_copy.reset();
-        m_unsaved.journal().discard();
-        Q_EMIT finished(false);
+        if (!m_queue.front().claim.removeCopy())
+            qCWarning(lcFiles) << "Recovery copy error: cannot remove"
+                               << m_queue.front().claim.copyPath();
+        m_queue.pop_front();
+        next();
+    });
+    connect(m_later, &ActionButton::clicked, this, [this] {
+        m_dialog->done(QDialog::Accepted);
+        m_queue.pop_front(); // lets go of the copy, which stays
+        ++m_kept;
+        next();
     });
     connect(m_restore, &ActionButton::clicked, this, [this] {
         m_dialog->done(QDialog::Accepted);
@@ -65,19 +74,13 @@ RecoveryOffer::RecoveryOffer(AppState &state, MainWindow &window, UnsavedWork &u
 
 bool RecoveryOffer::offer()
 {
-    const QString path = m_unsaved.journal().filePath();
-    QFile file(path);
-    if (!file.exists())
+    LeftCopies left = LeftCopies::claimIn(m_unsaved.journal().folder());
+    noticeSetAside(left.unreadable, left.newer);
+    for (LeftCopy &copy : left.readable)
+        m_queue.push_back(std::move(copy));
+    if (m_queue.empty())
         return false;
-    m_copy = file.open(QIODevice::ReadOnly) ? readRecoveryCopy(file.readAll()) : std::nullopt;
-    file.close();
-    if (!m_copy) {
-        setAside();
-        return false;
-    }
-    showMessage();
-    m_dialog->open();
-    m_restore->setFocus();
+    showCurrent();
     return true;
 }
 
@@ -86,29 +89,63 @@ QString RecoveryOffer::message() const
     return m_message->text();
 }
 
+void RecoveryOffer::showCurrent()
+{
+    showMessage();
+    m_dialog->open();
+    m_restore->setFocus();
+}
+
+void RecoveryOffer::next()
+{
+    if (!m_queue.empty()) {
+        showCurrent();
+        return;
+    }
+    if (m_kept > 0)
+        m_state.toasts().toast(m_state.messages().text(QStringLiteral("recovery.kept"),
+                                                       {{QStringLiteral("count"), m_kept}}),
+                               Severity::Info);
+    Q_EMIT finished(false);
+}
+
 void RecoveryOffer::showMessage()
 {
     const Messages &messages = m_state.messages();
     m_dialog->setTitle(messages.text(QStringLiteral("recovery.title")));
     m_restore->setText(messages.text(QStringLiteral("recovery.restore")));
     m_discard->setText(messages.text(QStringLiteral("recovery.discard")));
-    if (!m_copy)
+    m_later->setText(messages.text(QStringLiteral("recovery.later")));
+    if (m_queue.empty())
         return;
+    const RecoveredCopy &copy = m_queue.front().copy;
     const QLocale locale(messages.activeLanguage());
-    const QDateTime when = m_copy->writtenAt.toLocalTime();
-    m_message->setText(messages.text(
+    const QDateTime when = copy.writtenAt.toLocalTime();
+    QString text = messages.text(
         QStringLiteral("recovery.message"),
-        {{QStringLiteral("name"), m_copy->photoName()},
+        {{QStringLiteral("name"), copy.photoName()},
          {QStringLiteral("date"), locale.toString(when.date(), QStringLiteral("d MMM"))},
-         {QStringLiteral("time"), when.toString(QStringLiteral("HH:mm"))}}));
+         {QStringLiteral("time"), when.toString(QStringLiteral("HH:mm"))}});
+    if (waiting() > 0)
+        text += QStringLiteral("\n\n") + messages.text(QStringLiteral("recovery.more"),
+                                                       {{QStringLiteral("count"), waiting()}});
+    m_message->setText(text);
 }
 
-void RecoveryOffer::setAside()
+void RecoveryOffer::noticeSetAside(const QStringList &unreadable, const QStringList &newer)
 {
-    const QString name = m_unsaved.journal().setAside();
-    m_state.toasts().toast(m_state.messages().text(QStringLiteral("recovery.unreadable"),
-                                                   {{QStringLiteral("fileName"), name}}),
-                           Severity::Warning);
+    const Messages &messages = m_state.messages();
+    QStringList notices;
+    if (!unreadable.isEmpty())
+        notices << messages.text(QStringLiteral("recovery.unreadable"),
+                                 {{QStringLiteral("count"), unreadable.size()},
+                                  {QStringLiteral("fileName"), unreadable.join(u", ")}});
+    if (!newer.isEmpty())
+        notices << messages.text(QStringLiteral("recovery.newer"),
+                                 {{QStringLiteral("count"), newer.size()},
+                                  {QStringLiteral("fileName"), newer.join(u", ")}});
+    if (!notices.isEmpty())
+        m_state.toasts().toast(notices.join(u' '), Severity::Warning);
 }
 
 void RecoveryOffer::restore()
@@ -116,13 +153,16 @@ void RecoveryOffer::restore()
     Section *section = m_window.sidePanel()->section(SectionKey::Image);
     auto *imageSection =
         qobject_cast<ImageStationSection *>(section ? section->content() : nullptr);
-    if (!m_copy || !imageSection)
+    if (m_queue.empty() || !imageSection)
         return;
-    QString path = m_copy->photoPath;
-    if (!QFileInfo::exists(path)) {
+    const RecoveredCopy &copy = m_queue.front().copy;
+    QString path = copy.photoPath;
+    // Only a regular file is opened: whatever else now has the photo's name (a device, a pipe)
+    // could hold the start for good.
+    if (!QFileInfo(path).isFile()) {
         m_state.toasts().toast(
             m_state.messages().text(QStringLiteral("recovery.choosePhoto"),
-                                    {{QStringLiteral("name"), m_copy->photoName()}}),
+                                    {{QStringLiteral("name"), copy.photoName()}}),
             Severity::Info);
         path = imageSection->askForImage();
         if (path.isEmpty()) {
@@ -150,21 +190,30 @@ void RecoveryOffer::restore()
 void RecoveryOffer::applyCopy()
 {
     const std::optional<ImageInfo> &info = m_state.image().imageInfo();
+    LeftCopy left = std::move(m_queue.front());
+    m_queue.pop_front();
     const AnalysisReadResult read =
-        readAnalysisFile(m_copy->analysisText, info->width, info->height);
+        readAnalysisFile(left.copy.analysisText, info->width, info->height);
     if (!read.ok()) {
-        m_copy.reset();
-        setAside();
-        Q_EMIT finished(false);
+        qCWarning(lcFiles) << "Recovery copy error:" << read.diagnostic;
+        noticeSetAside({left.claim.setAside(QStringLiteral("recovery-unreadable-"))}, {});
+        next();
         return;
     }
-    m_state.specimens().setAnalysisMode(m_copy->mode);
+    m_state.specimens().setAnalysisMode(left.copy.mode);
     m_window.saveLoad()->restore(read.record->data);
     if (m_state.selection().selection())
-        m_state.selection().setIsLocked(m_copy->isLocked);
-    m_copy.reset();
-    m_state.toasts().toast(m_state.messages().text(QStringLiteral("recovery.restored")),
-                           Severity::Info);
+        m_state.selection().setIsLocked(left.copy.isLocked);
+    // The restored work is kept in its copy from now on; the copies not offered yet stay for
+    // a later start, as do those kept.
+    m_unsaved.journal().takeOver(std::move(left.claim));
+    const int kept = m_kept + int(m_queue.size());
+    m_queue.clear();
+    QString notice = m_state.messages().text(QStringLiteral("recovery.restored"));
+    if (kept > 0)
+        notice += u' ' + m_state.messages().text(QStringLiteral("recovery.restoredMore"),
+                                                 {{QStringLiteral("count"), kept}});
+    m_state.toasts().toast(notice, Severity::Info);
     Q_EMIT finished(true);
 }
 

@@ -13,6 +13,7 @@
 #include "files/UnsavedTracker.h"
 #include "sections/ImageStationSection.h"
 #include "sidepanel/WorkflowSidePanel.h"
+#include "specimens/SpecimenProvider.h"
 
 namespace duvuved {
 
@@ -35,6 +36,12 @@ UnsavedWork::UnsavedWork(AppState &state, MainWindow &window, const QString &jou
         return gatherRecoveryCopy(holders, m_saveLoad.unknownSpecimens());
     });
     connect(m_tracker, &UnsavedTracker::analysisChanged, m_journal, [this] {
+        if (m_tracker->isUnsaved())
+            m_journal->changed();
+    });
+    // The copy says which mode the work was in: a switch alone is kept too, though an analysis
+    // file does not hold it.
+    connect(&state.specimens(), &SpecimenProvider::analysisModeChanged, m_journal, [this] {
         if (m_tracker->isUnsaved())
             m_journal->changed();
     });

@@ -1,13 +1,13 @@
 #include "RecoveryCopy.h"
 
 #include "AnalysisFileReader.h"
+#include "AnalysisFileValidator.h"
 #include "AnalysisFileWriter.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace duvuved {
 
@@ -15,6 +15,13 @@ namespace {
 
 const QString kFileType = QStringLiteral("duvuved-recovery");
 constexpr int kVersion = 1;
+
+RecoveryReadResult unreadable(const QString &why)
+{
+    RecoveryReadResult result;
+    result.diagnostic = why;
+    return result;
+}
 
 } // namespace
 
@@ -43,59 +50,65 @@ QString RecoveredCopy::photoName() const
     return QFileInfo(photoPath).fileName();
 }
 
-std::optional<RecoveredCopy> readRecoveryCopy(const QByteArray &text)
+RecoveryReadResult readRecoveryCopy(QByteArrayView text)
 {
-    const qsizetype lineEnd = text.indexOf('\n');
+    if (text.size() > kRecoveryCopyMaxBytes)
+        return unreadable(QStringLiteral("larger than %1 bytes").arg(kRecoveryCopyMaxBytes));
+    const qsizetype lineEnd =
+        text.first(std::min(text.size(), kRecoveryHeaderMaxBytes)).indexOf('\n');
     if (lineEnd < 0)
-        return std::nullopt;
+        return unreadable(
+            QStringLiteral("no header line within %1 bytes").arg(kRecoveryHeaderMaxBytes));
     QJsonParseError parseError;
-    const QJsonDocument headerDocument = QJsonDocument::fromJson(text.left(lineEnd), &parseError);
+    const QJsonDocument headerDocument =
+        QJsonDocument::fromJson(text.first(lineEnd).toByteArray(), &parseError);
     if (parseError.error != QJsonParseError::NoError || !headerDocument.isObject())
-        return std::nullopt;
+        return unreadable(QStringLiteral("the header is not a JSON object"));
     const QJsonObject header = headerDocument.object();
-    if (header.value(QStringLiteral("fileType")).toString() != kFileType ||
-        header.value(QStringLiteral("version")).toInt() != kVersion)
-        return std::nullopt;
+    if (header.value(QStringLiteral("fileType")).toString() != kFileType)
+        return unreadable(QStringLiteral("not a recovery copy"));
+    const QJsonValue version = header.value(QStringLiteral("version"));
+    if (version.isDouble() && version.toDouble() > kVersion) {
+        RecoveryReadResult result = unreadable(
+            QStringLiteral("written by a later program (version %1)").arg(version.toDouble()));
+        result.newer = true;
+        return result;
+    }
+    if (version.toInt() != kVersion)
+        return unreadable(QStringLiteral("unknown version"));
 
     RecoveredCopy copy;
     copy.photoPath = header.value(QStringLiteral("photoPath")).toString();
+    if (copy.photoPath.size() > kMaxRecoveryPhotoPathLength)
+        return unreadable(
+            QStringLiteral("a photo path of %1 characters").arg(copy.photoPath.size()));
+    if (copy.photoPath.isEmpty() || !QDir::isAbsolutePath(copy.photoPath))
+        return unreadable(QStringLiteral("no absolute photo path"));
     copy.writtenAt = QDateTime::fromString(header.value(QStringLiteral("writtenAt")).toString(),
                                            Qt::ISODateWithMs);
     const std::optional<AnalysisMode> mode =
         analysisModeFromString(header.value(QStringLiteral("mode")).toString());
-    if (copy.photoPath.isEmpty() || !copy.writtenAt.isValid() || !mode)
-        return std::nullopt;
+    if (!copy.writtenAt.isValid() || !mode)
+        return unreadable(QStringLiteral("no time or mode"));
     copy.mode = *mode;
     copy.isLocked = header.value(QStringLiteral("isLocked")).toBool();
-    copy.analysisText = text.mid(lineEnd + 1);
+    copy.analysisText = text.sliced(lineEnd + 1).toByteArray();
 
-    // The analysis must read as an analysis file; the size of the surface it is read for does
-    // not matter for that. It is not held to what loading a file asks for: work in progress
-    // comes back as it was.
+    // The analysis must read and validate as a loaded analysis file does; the size of the
+    // surface it is read for does not matter for that.
     const AnalysisReadResult read = readAnalysisFile(copy.analysisText, 1000, 1000);
-    if (!read.ok() || read.record->fileType != QLatin1String(kAnalysisFileType))
-        return std::nullopt;
-    return copy;
-}
-
-QString writeFileAtomically(const QString &path, const QByteArray &text, qsizetype chunk,
-                            const std::function<bool(qsizetype written)> &keepGoing)
-{
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return QStringLiteral("cannot make the folder %1").arg(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    for (qsizetype at = 0; at < text.size(); at += chunk) {
-        const qsizetype size = std::min(chunk, text.size() - at);
-        if (file.write(text.constData() + at, size) != size)
-            return file.errorString(); // the unfinished file is dropped, the old one stays
-        if (keepGoing && !keepGoing(at + size))
-            return QStringLiteral("the write was stopped");
+    if (!read.ok())
+        return unreadable(QStringLiteral("the analysis cannot be read: %1").arg(read.diagnostic));
+    const AnalysisValidation validation = validateAnalysisData(*read.record);
+    if (!validation.isValid) {
+        QStringList errors;
+        for (const AnalysisFileMessage &error : validation.errors)
+            errors << error.id;
+        return unreadable(QStringLiteral("the analysis is not valid: %1").arg(errors.join(u", ")));
     }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    RecoveryReadResult result;
+    result.copy = std::move(copy);
+    return result;
 }
 
 } // namespace duvuved

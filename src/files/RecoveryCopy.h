@@ -2,13 +2,14 @@
 
 #include "AnalysisData.h"
 #include "AnalysisFileImage.h"
+#include "AnalysisFileLimits.h"
 #include "base/WorkflowTypes.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 namespace duvuved {
@@ -26,6 +27,15 @@ struct RecoveryCopy
     AnalysisFileImage image;
 };
 
+// What a copy may ask of the program. The photo's path is at most the longest path a platform
+// takes (Windows' 32767 characters; Linux takes 4096 bytes); its line, written with every
+// character escaped, stays well within the header's bound. The analysis part is held to an
+// analysis file's bounds.
+inline constexpr qsizetype kMaxRecoveryPhotoPathLength = 32767;
+inline constexpr qsizetype kRecoveryHeaderMaxBytes = qsizetype(256) << 10;
+inline constexpr qint64 kRecoveryCopyMaxBytes =
+    qint64(kAnalysisFileMaxBytes) + kRecoveryHeaderMaxBytes;
+
 // The text of a copy; empty with `error` set when the analysis text cannot be built. Pure: it
 // runs on the journal's worker thread.
 QByteArray recoveryCopyText(const RecoveryCopy &copy, QString *error = nullptr);
@@ -42,15 +52,17 @@ struct RecoveredCopy
     QString photoName() const;
 };
 
-// Reads a copy, checking that its analysis part reads and validates as an analysis file; none
-// when anything of it cannot be read.
-std::optional<RecoveredCopy> readRecoveryCopy(const QByteArray &text);
+// A copy read back, or why not: written by a later program (which this one cannot read), or
+// unreadable, with the reason in English for the diagnostic log.
+struct RecoveryReadResult
+{
+    std::optional<RecoveredCopy> copy;
+    bool newer = false;
+    QString diagnostic;
+};
 
-// Writes `text` to `path` through QSaveFile, in pieces of `chunk` bytes: the file at `path` is
-// replaced only once the whole text is written. `keepGoing`, when given, is asked after every
-// piece with the count written so far; false stops the write there as a crash or a full disk
-// would, leaving the earlier file as it was. Returns the error text, empty on success.
-QString writeFileAtomically(const QString &path, const QByteArray &text, qsizetype chunk = 1 << 16,
-                            const std::function<bool(qsizetype written)> &keepGoing = {});
+// Reads a copy. Its analysis part must read and validate as an analysis file loaded by the
+// user would; nothing is taken from a copy any part of which cannot be read.
+RecoveryReadResult readRecoveryCopy(QByteArrayView text);
 
 } // namespace duvuved

@@ -1,23 +1,18 @@
 #include "RecoveryJournal.h"
 
+#include "LeftCopies.h"
+#include "RecoveryCopyFile.h"
 #include "base/io/FileAccess.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 
 namespace duvuved {
 
-namespace {
-
-const QString kFileName = QStringLiteral("recovery.json");
-
-} // namespace
-
 RecoveryJournal::RecoveryJournal(const QString &folder, QObject *parent)
-    : QObject(parent), m_folder(folder)
+    : QObject(parent), m_folder(folder), m_path(LeftCopies::newCopyPath(folder))
 {
     m_worker.setMaxThreadCount(1); // one write at a time, in the order asked
     m_quiet.setSingleShot(true);
@@ -35,11 +30,6 @@ RecoveryJournal::~RecoveryJournal()
 QString RecoveryJournal::defaultFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-}
-
-QString RecoveryJournal::filePath() const
-{
-    return QDir(m_folder).filePath(kFileName);
 }
 
 void RecoveryJournal::setDelays(int quietMs, int longestMs)
@@ -64,9 +54,17 @@ void RecoveryJournal::writeNow()
         discard();
         return;
     }
-    m_worker.start([this, path = filePath(), copy = std::move(*copy)] {
+    m_worker.start([this, path = m_path, copy = std::move(*copy)] {
         QString error;
-        const QByteArray text = recoveryCopyText(copy, &error);
+        if (!m_claim.isHeld()) {
+            if (!QDir().mkpath(m_folder))
+                error = QStringLiteral("cannot make the folder %1").arg(m_folder);
+            else if (std::optional<RecoveryClaim> claim = RecoveryClaim::claim(path))
+                m_claim = std::move(*claim);
+            else
+                error = QStringLiteral("cannot claim %1").arg(RecoveryClaim::lockPath(path));
+        }
+        const QByteArray text = error.isEmpty() ? recoveryCopyText(copy, &error) : QByteArray();
         if (error.isEmpty())
             error = writeFileAtomically(path, text);
         QMetaObject::invokeMethod(
@@ -89,8 +87,12 @@ void RecoveryJournal::discard()
 {
     m_quiet.stop();
     m_longest.stop();
-    // After the writes already asked for, so that none of them brings the copy back.
-    m_worker.start([path = filePath()] { QFile::remove(path); });
+    // After the writes already asked for, so that none of them brings the copy back. The claim
+    // stays: the next copy goes to the same file.
+    m_worker.start([this, path = m_path] {
+        if (m_claim.isHeld())
+            QFile::remove(path);
+    });
 }
 
 void RecoveryJournal::waitForWrites()
@@ -99,14 +101,13 @@ void RecoveryJournal::waitForWrites()
     QCoreApplication::sendPostedEvents(this);
 }
 
-QString RecoveryJournal::setAside() const
+void RecoveryJournal::takeOver(RecoveryClaim claim)
 {
-    const QString name =
-        QStringLiteral("recovery-unreadable-%1.json")
-            .arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz")));
-    if (!QFile::rename(filePath(), QDir(m_folder).filePath(name)))
-        return {};
-    return name;
+    m_worker.waitForDone();
+    if (m_claim.isHeld())
+        m_claim.removeCopy();
+    m_path = claim.copyPath();
+    m_claim = std::move(claim);
 }
 
 } // namespace duvuved

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecoveryClaim.h"
 #include "RecoveryCopy.h"
 
 #include <QObject>
@@ -11,7 +12,9 @@
 
 namespace duvuved {
 
-// Keeps a recovery copy of unsaved work in one file of a folder of its own. A change asks for
+// Keeps a recovery copy of unsaved work in a file of its own, in a folder that copies of other
+// running programs may share: the copy is claimed before it is first written, for as long as
+// the journal lives, so no other program takes it for left work. A change asks for
 // a copy; it is written once changes have paused for a short while, and at the latest some
 // seconds after the first change not yet written while changes keep coming. The interface
 // thread only gathers the analysis (shared lists, no copying of specimens); the text is built
@@ -34,7 +37,8 @@ public:
     static QString defaultFolder();
 
     const QString &folder() const { return m_folder; }
-    QString filePath() const;
+    // This journal's copy, whether written yet or not.
+    const QString &filePath() const { return m_path; }
     void setSource(Source source) { m_source = std::move(source); }
     void setDelays(int quietMs, int longestMs);
 
@@ -48,9 +52,9 @@ public:
     void waitForWrites();
     bool isDue() const { return m_quiet.isActive(); }
 
-    // Sets a copy that cannot be read aside, next to where it was, under a name that tells what
-    // it is; returns that name (without the folder), or empty when it could not be moved.
-    QString setAside() const;
+    // Keeps the work from now on in the copy `claim` holds (a copy left by an ended program,
+    // whose work is now in the window), in place of this journal's own, which is removed.
+    void takeOver(RecoveryClaim claim);
 
 Q_SIGNALS:
     void written();
@@ -62,6 +66,8 @@ private:
     void onWriteDone(const QString &error);
 
     QString m_folder;
+    QString m_path;
+    RecoveryClaim m_claim; // used on the worker thread only, or once it is idle
     Source m_source;
     QTimer m_quiet;
     QTimer m_longest;
