@@ -255,12 +255,8 @@ AnalysisFileRecord readRecord(const Json &file, double surfaceWidth, double surf
 AnalysisReadResult readAnalysisFile(QByteArrayView text, double surfaceWidth, double surfaceHeight)
 {
     AnalysisReadResult result;
-    JsonReadLimits limits;
-    limits.maxDepth = kAnalysisFileMaxDepth;
-    limits.maxBytes = kAnalysisFileMaxBytes;
-    limits.maxValues = kAnalysisFileMaxValues;
-    const JsonReadResult json =
-        readJsonText(std::string_view(text.data(), size_t(text.size())), limits);
+    const JsonReadResult json = readJsonText(std::string_view(text.data(), size_t(text.size())),
+                                             analysisFileJsonLimits());
     if (!json.ok()) {
         result.error = jsonErrorMessage(*json.error);
         result.diagnostic = QString::fromStdString(json.error->detail);

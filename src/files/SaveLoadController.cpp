@@ -1,6 +1,7 @@
 #include "SaveLoadController.h"
 
 #include "AnalysisApplier.h"
+#include "AnalysisFileLimits.h"
 #include "AnalysisFileReader.h"
 #include "AnalysisFileValidator.h"
 #include "AnalysisFileWriter.h"
@@ -119,14 +120,24 @@ bool SaveLoadController::saveSession(const QString &fileName)
     const AnalysisFileImage image{info->filename, double(info->naturalWidth),
                                   double(info->naturalHeight), double(info->width),
                                   double(info->height)};
-    FileAccess::SaveResult saved;
-    const QString error = writeAnalysisFile(data, fileName + QStringLiteral(".json"), image,
-                                            [&](const QByteArray &text, const QString &name) {
-                                                saved = m_files->saveFile(QString::fromUtf8(text),
-                                                                          name, FileType::JSON);
-                                            });
-    if (!error.isEmpty() || !saved.written) {
-        failSave(error.isEmpty() ? QStringLiteral("the file could not be written") : error);
+    const AnalysisWriteResult text = analysisFileText(data, image);
+    if (text.tooLarge) {
+        // Refused before anything is written: the file chosen last time stays as it was.
+        qCWarning(lcFiles) << "Save error:" << text.error;
+        m_holders.toasts.toast(
+            m_holders.messages.text(QStringLiteral("save.tooLarge"),
+                                    {{QStringLiteral("max"), qulonglong(kAnalysisFileMaxBytes >> 20)}}),
+            Severity::Error);
+        return false;
+    }
+    if (!text.ok()) {
+        failSave(text.error);
+        return false;
+    }
+    const FileAccess::SaveResult saved = m_files->saveFile(
+        QString::fromUtf8(text.text), fileName + QStringLiteral(".json"), FileType::JSON);
+    if (!saved.written) {
+        failSave(QStringLiteral("the file could not be written"));
         return false;
     }
     m_saveDialog->accept();
@@ -169,7 +180,7 @@ void SaveLoadController::load()
     }
 
     const AnalysisReadResult read =
-        readAnalysisFile(opened.content.toUtf8(), info->width, info->height);
+        readAnalysisFile(opened.content, info->width, info->height);
     if (!read.ok()) {
         qCWarning(lcFiles) << "Load error:" << read.diagnostic;
         const QString reason = read.error && !read.error->id.isEmpty()

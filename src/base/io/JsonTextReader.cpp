@@ -1,6 +1,7 @@
 #include "JsonTextReader.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <new>
 #include <unordered_map>
@@ -19,14 +20,64 @@ constexpr size_t kIndexedObjectSize = 16;
 // nlohmann reports a number beyond the double range with this exception id.
 constexpr int kNumberOverflowId = 406;
 
+// What the allocator takes for a block of `bytes`: a header of 8 bytes, rounded up to 16, and
+// never less than 32.
+constexpr size_t heapBlock(size_t bytes)
+{
+    return std::max<size_t>(32, (bytes + 8 + 15) & ~size_t(15));
+}
+
+// A string holds this many characters inside itself before it needs a block of its own.
+const size_t kInlineString = std::string().capacity();
+
+size_t keyMemory(const std::string &key)
+{
+    return sizeof(Members::value_type) + (key.size() > kInlineString ? heapBlock(key.size() + 1) : 0);
+}
+
+// What a value takes on the heap itself, apart from its slot in its parent and its elements.
+size_t ownMemory(const Json &value)
+{
+    switch (value.type()) {
+    case Json::value_t::string: {
+        const size_t length = value.get_ref<const Json::string_t &>().size();
+        return heapBlock(sizeof(Json::string_t)) +
+               (length > kInlineString ? heapBlock(length + 1) : 0);
+    }
+    case Json::value_t::array:
+        return heapBlock(sizeof(Json::array_t));
+    case Json::value_t::object:
+        return heapBlock(sizeof(Json::object_t));
+    default:
+        return 0;
+    }
+}
+
+size_t contentMemory(const Json &value)
+{
+    size_t total = ownMemory(value);
+    if (value.is_array()) {
+        for (const Json &element : value)
+            total += sizeof(Json) + contentMemory(element);
+    } else if (value.is_object()) {
+        for (const auto &[key, member] : value.get_ref<const Json::object_t &>())
+            total += keyMemory(key) + contentMemory(member);
+    }
+    return total;
+}
+
 // Builds the document from the parser's events. The library's own builder checks every key
 // of an order-keeping object against all earlier keys, which takes quadratic time on an object
 // with many members; this one keeps large objects indexed. It also bounds the nesting and the
-// number of values as they come, before any of them is built.
+// number of values and the memory they take as they come, before any of them is built. Strings
+// and lists are held at their exact size, as jsonDocumentMemory counts them.
 class DocumentBuilder
 {
 public:
-    DocumentBuilder(Json &root, const JsonReadLimits &limits) : m_root(root), m_limits(limits) {}
+    DocumentBuilder(Json &root, const JsonReadLimits &limits, size_t memoryBudget)
+        : m_root(root), m_limits(limits), m_memoryBudget(memoryBudget)
+    {
+    }
 
     std::optional<JsonReadError> error;
 
@@ -38,7 +89,9 @@ public:
     {
         return place(Json(value)) != nullptr;
     }
-    bool string(std::string &value) { return place(Json(std::move(value))) != nullptr; }
+    // Copied rather than moved: the copy has the string's size, the reader's buffer may be far
+    // larger.
+    bool string(std::string &value) { return place(Json(value)) != nullptr; }
     bool binary(Json::binary_t &) { return fail(JsonReadError::Kind::Syntax, "binary value"); }
 
     bool start_object(std::size_t) { return open(Json::value_t::object); }
@@ -69,7 +122,9 @@ public:
                 }
             }
         }
-        members.emplace_back(std::move(name), nullptr);
+        if (!charge(keyMemory(name)))
+            return false;
+        members.emplace_back(name, nullptr);
         top.pending = &members.back().second;
         return true;
     }
@@ -101,6 +156,14 @@ private:
         return false;
     }
 
+    bool charge(size_t bytes)
+    {
+        m_memory += bytes;
+        if (m_memory > m_memoryBudget)
+            return fail(JsonReadError::Kind::TooLarge, "more values than the text's size allows");
+        return true;
+    }
+
     // Stores a finished value where it belongs and returns its place, or null past a bound.
     Json *place(Json &&value)
     {
@@ -108,6 +171,10 @@ private:
             fail(JsonReadError::Kind::TooLarge, "too many values");
             return nullptr;
         }
+        // A member's slot was counted with its key.
+        const bool inObject = !m_stack.empty() && m_stack.back().container->is_object();
+        if (!charge((inObject ? 0 : sizeof(Json)) + ownMemory(value)))
+            return nullptr;
         if (m_stack.empty()) {
             m_root = std::move(value);
             return &m_root;
@@ -134,16 +201,24 @@ private:
         return true;
     }
 
+    // A finished list or object gives back the room its growth left over.
     bool close()
     {
+        Json &container = *m_stack.back().container;
+        if (container.is_array())
+            container.get_ref<Json::array_t &>().shrink_to_fit();
+        else
+            static_cast<Members &>(container.get_ref<Json::object_t &>()).shrink_to_fit();
         m_stack.pop_back();
         return true;
     }
 
     Json &m_root;
     const JsonReadLimits &m_limits;
+    const size_t m_memoryBudget;
     std::vector<Frame> m_stack;
     size_t m_values = 0;
+    size_t m_memory = 0;
     size_t m_errorPosition = 0;
 };
 
@@ -159,6 +234,19 @@ void locate(std::string_view text, size_t offset, JsonReadError &error)
 
 } // namespace
 
+size_t JsonReadLimits::memoryBudget(size_t textBytes) const
+{
+    const size_t most = std::numeric_limits<size_t>::max();
+    if (memoryPerByte != 0 && textBytes > (most - memoryAllowance) / memoryPerByte)
+        return most;
+    return memoryAllowance + memoryPerByte * textBytes;
+}
+
+size_t jsonDocumentMemory(const Json &value)
+{
+    return sizeof(Json) + contentMemory(value);
+}
+
 JsonReadResult readJsonText(std::string_view text, const JsonReadLimits &limits)
 {
     JsonReadResult result;
@@ -167,7 +255,7 @@ JsonReadResult readJsonText(std::string_view text, const JsonReadLimits &limits)
         return result;
     }
     Json document;
-    DocumentBuilder builder(document, limits);
+    DocumentBuilder builder(document, limits, limits.memoryBudget(text.size()));
     bool parsed = false;
     try {
         parsed = Json::sax_parse(text.begin(), text.end(), &builder, Json::input_format_t::json,
