@@ -170,7 +170,7 @@ void SaveLoadController::load()
         return;
     }
 
-    const FileAccess::OpenResult opened = m_files->openJsonFile();
+    FileAccess::OpenResult opened = m_files->openJsonFile();
     if (opened.error) {
         if (*opened.error != kCancelledKey)
             toasts.toast(messages.text(QStringLiteral("load.openFailed"),
@@ -179,8 +179,9 @@ void SaveLoadController::load()
         return;
     }
 
+    // The text goes with it: once read into a document it is not held twice.
     const AnalysisReadResult read =
-        readAnalysisFile(opened.content, info->width, info->height);
+        readAnalysisFile(std::move(opened.content), info->width, info->height);
     if (!read.ok()) {
         qCWarning(lcFiles) << "Load error:" << read.diagnostic;
         const QString reason = read.error && !read.error->id.isEmpty()

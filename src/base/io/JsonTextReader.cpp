@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <limits>
-#include <memory>
 #include <new>
-#include <unordered_map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -66,6 +65,48 @@ size_t contentMemory(const Json &value)
     return total;
 }
 
+// The members of a large object by key: a table of member numbers probed by the key's hash,
+// holding no copy of the keys, so it takes a few bytes per member while the object is read.
+class MemberIndex
+{
+public:
+    std::optional<size_t> find(const Members &members, std::string_view key) const
+    {
+        if (m_slots.empty())
+            return std::nullopt;
+        const size_t mask = m_slots.size() - 1;
+        for (size_t at = std::hash<std::string_view>{}(key)&mask; m_slots[at] != 0;
+             at = (at + 1) & mask)
+            if (members[m_slots[at] - 1].first == key)
+                return m_slots[at] - 1;
+        return std::nullopt;
+    }
+
+    // Takes in the last member, and every earlier one the first time.
+    void add(const Members &members)
+    {
+        if (members.size() * 2 > m_slots.size()) {
+            m_slots.assign(std::max<size_t>(64, m_slots.size() * 2), 0);
+            for (size_t i = 0; i < members.size(); ++i)
+                insert(members, i);
+        } else {
+            insert(members, members.size() - 1);
+        }
+    }
+
+private:
+    void insert(const Members &members, size_t number)
+    {
+        const size_t mask = m_slots.size() - 1;
+        size_t at = std::hash<std::string_view>{}(members[number].first) & mask;
+        while (m_slots[at] != 0)
+            at = (at + 1) & mask;
+        m_slots[at] = number + 1;
+    }
+
+    std::vector<size_t> m_slots; // member number + 1; 0 is a free slot
+};
+
 // Builds the document from the parser's events. The library's own builder checks every key
 // of an order-keeping object against all earlier keys, which takes quadratic time on an object
 // with many members; this one keeps large objects indexed. It also bounds the nesting and the
@@ -103,28 +144,23 @@ public:
     {
         Frame &top = m_stack.back();
         auto &members = static_cast<Members &>(top.container->get_ref<Json::object_t &>());
-        if (!top.index && members.size() >= kIndexedObjectSize) {
-            top.index = std::make_unique<std::unordered_map<std::string, size_t>>();
-            for (size_t i = 0; i < members.size(); ++i)
-                top.index->emplace(members[i].first, i);
-        }
-        if (top.index) {
-            const auto [at, added] = top.index->try_emplace(name, members.size());
-            if (!added) {
-                top.pending = &members[at->second].second;
-                return true;
-            }
+        std::optional<size_t> found;
+        if (members.size() >= kIndexedObjectSize) {
+            found = top.index.find(members, name);
         } else {
-            for (auto &member : members) {
-                if (member.first == name) {
-                    top.pending = &member.second;
-                    return true;
-                }
-            }
+            for (size_t i = 0; i < members.size() && !found; ++i)
+                if (members[i].first == name)
+                    found = i;
+        }
+        if (found) {
+            top.pending = &members[*found].second;
+            return true;
         }
         if (!charge(keyMemory(name)))
             return false;
         members.emplace_back(name, nullptr);
+        if (members.size() >= kIndexedObjectSize)
+            top.index.add(members);
         top.pending = &members.back().second;
         return true;
     }
@@ -147,7 +183,7 @@ private:
     {
         Json *container = nullptr;
         Json *pending = nullptr; // in an object: the place of the value of the key just read
-        std::unique_ptr<std::unordered_map<std::string, size_t>> index;
+        MemberIndex index; // used once the object has kIndexedObjectSize members
     };
 
     bool fail(JsonReadError::Kind kind, const char *detail)
@@ -197,7 +233,7 @@ private:
         Json *container = place(Json(type));
         if (!container)
             return false;
-        m_stack.push_back(Frame{container, nullptr, nullptr});
+        m_stack.push_back(Frame{container, nullptr, {}});
         return true;
     }
 
