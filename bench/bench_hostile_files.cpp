@@ -64,8 +64,8 @@ std::string readAs(Kind kind, const QString &path)
         const AnalysisValidation validation = validateAnalysisData(*read.record);
         if (!validation.isValid)
             return validation.errors.first().id.toStdString();
-        return "taken, " + std::to_string(read.record->data.specimens.value_or(QList<Specimen>())
-                                              .size()) +
+        return "taken, " +
+               std::to_string(read.record->data.specimens.value_or(QList<Specimen>()).size()) +
                " specimens";
     }
     }
@@ -237,7 +237,8 @@ int main()
     };
     const auto many = [&](const QByteArray &head, const QByteArray &piece, qint64 count) {
         return [=](const QString &path) {
-            return writeFile(path, [&](QFile &file) { repeated(file, head + "[", piece, count, "]}"); });
+            return writeFile(path,
+                             [&](QFile &file) { repeated(file, head + "[", piece, count, "]}"); });
         };
     };
     const auto written = [](int count, bool outlines) {
@@ -265,8 +266,8 @@ int main()
                "\", \"color\": \"#102030\"}]}")},
         {"category file, 97.5 MB of empty strings", Kind::Category,
          many(category, "\"\"", emptyStrings)},
-        {"category file, 4 MB of empty strings", Kind::Category,
-         many(category, "\"\"", 1'390'000), true},
+        {"category file, 4 MB of empty strings", Kind::Category, many(category, "\"\"", 1'390'000),
+         true},
         {"catalog file, one species name of 50 MB", Kind::Catalog,
          bytes(catalog + "[{\"id\": \"s\", \"groupId\": \"g\", \"name\": \"" + xs(50'000'000) +
                "\"}]}")},
@@ -276,11 +277,12 @@ int main()
         {"catalog file, 4 MB of empty strings", Kind::Catalog, many(catalog, "\"\"", 1'390'000),
          true},
         {"catalog file, 10 000 species (real, 1 MB)", Kind::Catalog,
-         many(catalog, "{\"id\": \"0b6f2f7e-8c9d-4a1b-9e2f-3c4d5e6f7a8b\", \"groupId\": "
-                       "\"9b1f2a44-6c0d-4e8a-b3f5-7d2e1a0c9b88\", \"name\": \"Ophiocomina nigra\"}",
+         many(catalog,
+              "{\"id\": \"0b6f2f7e-8c9d-4a1b-9e2f-3c4d5e6f7a8b\", \"groupId\": "
+              "\"9b1f2a44-6c0d-4e8a-b3f5-7d2e1a0c9b88\", \"name\": \"Ophiocomina nigra\"}",
               10'000)},
-        {"analysis, 97.5 MB of empty strings", Kind::Analysis,
-         many(analysis, "\"\"", emptyStrings), true},
+        {"analysis, 97.5 MB of empty strings", Kind::Analysis, many(analysis, "\"\"", emptyStrings),
+         true},
         {"analysis, 120 MB of empty lists", Kind::Analysis, many(analysis, "[]", 40'000'000), true},
         {"analysis, 120 MB of empty objects", Kind::Analysis, many(analysis, "{}", 40'000'000),
          true},

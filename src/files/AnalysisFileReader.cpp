@@ -280,8 +280,8 @@ AnalysisReadResult readRecordOf(JsonReadResult &json, double surfaceWidth, doubl
 
 AnalysisReadResult readAnalysisFile(QByteArrayView text, double surfaceWidth, double surfaceHeight)
 {
-    JsonReadResult json = readJsonText(std::string_view(text.data(), size_t(text.size())),
-                                       analysisFileJsonLimits());
+    JsonReadResult json =
+        readJsonText(std::string_view(text.data(), size_t(text.size())), analysisFileJsonLimits());
     return readRecordOf(json, surfaceWidth, surfaceHeight);
 }
 

@@ -220,8 +220,7 @@ void readScaleCalibration(const Json &file, const AnalysisFileConversion &conver
     record.data.scaleCalibration = calibration;
 }
 
-void readSpecimens(Json &file, const AnalysisFileConversion &conversion,
-                   AnalysisFileRecord &record)
+void readSpecimens(Json &file, const AnalysisFileConversion &conversion, AnalysisFileRecord &record)
 {
     if (!analysisjson::listMember(file, kSpecimens, kMaxSpecimens, record.invalidMembers))
         return;

@@ -12,12 +12,13 @@ namespace {
 
 bool allFitName(std::initializer_list<const QString *> texts)
 {
-    return std::all_of(texts.begin(), texts.end(), [](const QString *text) { return fitsName(*text); });
+    return std::all_of(texts.begin(), texts.end(),
+                       [](const QString *text) { return fitsName(*text); });
 }
 
-bool fitsName(const std::optional<QString> &text)
+bool absentOrFitsName(const std::optional<QString> &text)
 {
-    return !text || duvuved::fitsName(*text);
+    return !text || fitsName(*text);
 }
 
 bool specimenFits(const Specimen &specimen)
@@ -25,7 +26,7 @@ bool specimenFits(const Specimen &specimen)
     const ShapeCoordinates *shape = specimen.shape();
     return allFitName({&specimen.id, &specimen.speciesName, &specimen.speciesId, &specimen.group,
                        &specimen.groupId, &specimen.groupColor, &specimen.createdAt}) &&
-           (!shape || duvuved::fitsName(shape->shapeType));
+           (!shape || fitsName(shape->shapeType));
 }
 
 template <typename List, typename Fits> bool allFit(const std::optional<List> &list, Fits fits)
@@ -43,14 +44,14 @@ QStringList membersWithOverlongTexts(const AnalysisFileRecord &record)
         if (!fits)
             members.append(QString::fromLatin1(key));
     };
-    check(fitsName(record.schemaVersion), "schemaVersion");
-    check(fitsName(record.createdAt), "createdAt");
-    check(fitsName(record.lastModifiedAt), "lastModifiedAt");
+    check(absentOrFitsName(record.schemaVersion), "schemaVersion");
+    check(absentOrFitsName(record.createdAt), "createdAt");
+    check(absentOrFitsName(record.lastModifiedAt), "lastModifiedAt");
     check(!record.imageFilename || fitsText(*record.imageFilename), "imageFilename");
     check(fitsText(data.name), "name");
-    check(duvuved::fitsName(data.station), "station");
+    check(fitsName(data.station), "station");
     check(!data.categories || std::all_of(data.categories->cbegin(), data.categories->cend(),
-                                          [](const QString &id) { return duvuved::fitsName(id); }),
+                                          [](const QString &id) { return fitsName(id); }),
           "categories");
     check(allFit(data.categoryDefinitions,
                  [](const Category &category) {
@@ -61,8 +62,9 @@ QStringList membersWithOverlongTexts(const AnalysisFileRecord &record)
     check(allFit(data.customSpeciesGroups,
                  [](const SpeciesGroup &group) { return fitsTextBounds(group); }),
           "customSpeciesGroups");
-    check(allFit(data.customSpecies, [](const Species &species) { return fitsTextBounds(species); }),
-          "customSpecies");
+    check(
+        allFit(data.customSpecies, [](const Species &species) { return fitsTextBounds(species); }),
+        "customSpecies");
     check(allFit(data.deletedSpeciesEntries,
                  [](const DeletedEntry &entry) { return fitsTextBounds(entry); }),
           "deletedSpeciesEntries");

@@ -3,8 +3,8 @@
 #include "SpeciesCatalogFile.h"
 #include "base/Messages.h"
 #include "base/ToastProvider.h"
-#include "base/io/FileAccess.h"
 #include "base/io/BackgroundRead.h"
+#include "base/io/FileAccess.h"
 #include "base/io/FileDialogs.h"
 #include "base/widgets/ActionButton.h"
 #include "base/widgets/FileNameDialog.h"
@@ -181,18 +181,17 @@ void CatalogFileSection::finishLoad(const speciescatalogfile::ReadResult &read)
     }
     const speciescatalogfile::Installed installed =
         speciescatalogfile::install(m_species, m_mode, read.content, m_specimens.specimens());
-    QString text = m_messages.text(
-        QStringLiteral("speciesFile.load.success"),
-        {{QStringLiteral("0"), installed.groups},
-         {QStringLiteral("1"), installed.species},
-         {QStringLiteral("2"), installed.deletedEntries},
-         {QStringLiteral("loadedCustomizationCount"), installed.renamedItems}});
+    QString text =
+        m_messages.text(QStringLiteral("speciesFile.load.success"),
+                        {{QStringLiteral("0"), installed.groups},
+                         {QStringLiteral("1"), installed.species},
+                         {QStringLiteral("2"), installed.deletedEntries},
+                         {QStringLiteral("loadedCustomizationCount"), installed.renamedItems}});
     if (installed.keptGroups > 0 || installed.keptSpecies > 0)
-        text += QStringLiteral(". ") + m_messages.text(QStringLiteral("speciesFile.load.kept"),
-                                                   {{QStringLiteral("species"),
-                                                     installed.keptSpecies},
-                                                    {QStringLiteral("groups"),
-                                                     installed.keptGroups}});
+        text += QStringLiteral(". ") +
+                m_messages.text(QStringLiteral("speciesFile.load.kept"),
+                                {{QStringLiteral("species"), installed.keptSpecies},
+                                 {QStringLiteral("groups"), installed.keptGroups}});
     m_toasts.toast(text, Severity::Success);
 }
 

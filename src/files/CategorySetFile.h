@@ -4,9 +4,9 @@
 
 #include <QByteArrayView>
 #include <QDateTime>
-#include <QtGlobal>
 #include <QList>
 #include <QString>
+#include <QtGlobal>
 
 #include <optional>
 
@@ -60,7 +60,6 @@ struct Choice
 // Asks for a file through the open dialog (or the plain chooser where the platform has no
 // native dialogs), with the messages each way of not choosing one gives.
 Choice choose(FileDialogs &dialogs);
-
 
 } // namespace categorysetfile
 

@@ -1,9 +1,9 @@
 #include "CategorySetSection.h"
 
 #include "CategorySetFile.h"
-#include "base/io/BackgroundRead.h"
 #include "base/Messages.h"
 #include "base/ToastProvider.h"
+#include "base/io/BackgroundRead.h"
 #include "base/io/FileAccess.h"
 #include "base/widgets/ActionButton.h"
 #include "base/widgets/FileNameDialog.h"

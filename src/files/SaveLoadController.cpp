@@ -124,10 +124,10 @@ bool SaveLoadController::saveSession(const QString &fileName)
     if (text.tooLarge) {
         // Refused before anything is written: the file chosen last time stays as it was.
         qCWarning(lcFiles) << "Save error:" << text.error;
-        m_holders.toasts.toast(
-            m_holders.messages.text(QStringLiteral("save.tooLarge"),
-                                    {{QStringLiteral("max"), qulonglong(kAnalysisFileMaxBytes >> 20)}}),
-            Severity::Error);
+        m_holders.toasts.toast(m_holders.messages.text(QStringLiteral("save.tooLarge"),
+                                                       {{QStringLiteral("max"),
+                                                         qulonglong(kAnalysisFileMaxBytes >> 20)}}),
+                               Severity::Error);
         return false;
     }
     if (!text.ok()) {

@@ -238,8 +238,8 @@ private slots:
     {
         const auto padded = [](qsizetype padding) {
             AnalysisData data = smallAnalysis();
-            data.unknownSpecimens = {"{\"type\":\"coral\",\"note\":\"" +
-                                     QByteArray(padding, 'x') + "\"}"};
+            data.unknownSpecimens = {"{\"type\":\"coral\",\"note\":\"" + QByteArray(padding, 'x') +
+                                     "\"}"};
             return data;
         };
         const qsizetype fill = qsizetype(kAnalysisFileMaxBytes) -

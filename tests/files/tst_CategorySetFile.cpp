@@ -141,10 +141,9 @@ private slots:
         const auto entry = [](const QByteArray &id, const QByteArray &name) {
             return "{\"id\": \"" + id + "\", \"name\": \"" + name + "\", \"color\": \"#102030\"}";
         };
-        QTest::newRow("id given twice")
-            << fileWith("[" + entry("a", "A") + ", " + entry("b", "B") + ", " + entry("a", "C") +
-                        "]")
-            << invalid;
+        QTest::newRow("id given twice") << fileWith("[" + entry("a", "A") + ", " + entry("b", "B") +
+                                                    ", " + entry("a", "C") + "]")
+                                        << invalid;
         QTest::newRow("name past the bound")
             << fileWith("[" + entry("a", QByteArray(201, 'X')) + "]") << invalid;
         QTest::newRow("id past the bound")
@@ -299,7 +298,8 @@ private slots:
         f.categories.setCategories(simpleCategorySet());
         QByteArray text = categorysetfile::text({gravel()}, kWritten, kWritten).toUtf8();
         text.insert(1, QByteArray(int(categorysetfile::kMaxFileBytes), ' '));
-        f.dialogs.answerOpen(FileDialogs::Result::chosen(f.write(QStringLiteral("big.json"), text)));
+        f.dialogs.answerOpen(
+            FileDialogs::Result::chosen(f.write(QStringLiteral("big.json"), text)));
         f.clickLoad();
         QCOMPARE(f.toasts.message(), QStringLiteral("Cannot load category file"));
         QCOMPARE(f.categories.categories(), simpleCategorySet());

@@ -60,8 +60,8 @@ struct SectionFixture : SpeciesFixture
     explicit SectionFixture(SpeciesType mode = SpeciesType::Fauna)
     {
         switchTo(QStringLiteral("en"));
-        section = std::make_unique<CatalogFileSection>(messages, provider, specimens, toasts,
-                                                       files, mode);
+        section = std::make_unique<CatalogFileSection>(messages, provider, specimens, toasts, files,
+                                                       mode);
     }
 
     // Saves through the naming dialog with `name` typed over the one offered.
@@ -250,12 +250,12 @@ private slots:
             << catalogText("\"groups\": [" + group("g", "banana") + "], \"species\": []")
             << invalid;
         QTest::newRow("group without colour")
-            << catalogText(
-                   "\"groups\": [{\"id\": \"g\", \"type\": \"fauna\", \"name\": \"G\"}], "
-                   "\"species\": []")
+            << catalogText("\"groups\": [{\"id\": \"g\", \"type\": \"fauna\", \"name\": \"G\"}], "
+                           "\"species\": []")
             << invalid;
         QTest::newRow("group colour as categories have it")
-            << catalogText("\"groups\": [" + group("g", "rgba(1, 2, 3, 0.5)") + "], \"species\": []")
+            << catalogText("\"groups\": [" + group("g", "rgba(1, 2, 3, 0.5)") +
+                           "], \"species\": []")
             << QString();
         QTest::newRow("group id twice")
             << catalogText("\"groups\": [" + group("g", "#102030") + ", " + group("g", "#203040") +
@@ -266,10 +266,12 @@ private slots:
                            species("s", "B") + "]")
             << invalid;
         QTest::newRow("species name at the bound")
-            << catalogText("\"groups\": [], \"species\": [" + species("s", QByteArray(200, 'X')) + "]")
+            << catalogText("\"groups\": [], \"species\": [" + species("s", QByteArray(200, 'X')) +
+                           "]")
             << QString();
         QTest::newRow("species name past the bound")
-            << catalogText("\"groups\": [], \"species\": [" + species("s", QByteArray(201, 'X')) + "]")
+            << catalogText("\"groups\": [], \"species\": [" + species("s", QByteArray(201, 'X')) +
+                           "]")
             << invalid;
         QTest::newRow("group description past its bound")
             << catalogText("\"groups\": [{\"id\": \"g\", \"type\": \"fauna\", \"name\": \"G\", "
@@ -277,8 +279,9 @@ private slots:
                            QByteArray(1001, 'X') + "\"}], \"species\": []")
             << invalid;
         QTest::newRow("rename past the bound")
-            << catalogText(lists + ", \"renamedItems\": [{\"id\": \"r\", \"type\": \"group\", "
-                                   "\"newName\": \"" +
+            << catalogText(lists +
+                           ", \"renamedItems\": [{\"id\": \"r\", \"type\": \"group\", "
+                           "\"newName\": \"" +
                            QByteArray(201, 'X') + "\"}]")
             << invalid;
     }
@@ -433,9 +436,9 @@ private slots:
     void readsOffTheInterfaceThread()
     {
         SectionFixture f;
-        const QByteArray text = catalogText(
-            "\"groups\": [], \"species\": [{\"id\": \"s1\", \"groupId\": \"" +
-            kMollusks.toUtf8() + "\", \"name\": \"Sea hare\"}]");
+        const QByteArray text =
+            catalogText("\"groups\": [], \"species\": [{\"id\": \"s1\", \"groupId\": \"" +
+                        kMollusks.toUtf8() + "\", \"name\": \"Sea hare\"}]");
         f.dialogs.answerOpen(FileDialogs::Result::chosen(f.write(QStringLiteral("in.json"), text)));
         QSignalSpy finished(f.section.get(), &CatalogFileSection::loadFinished);
         QTest::mouseClick(f.section->loadButton(), Qt::LeftButton);
@@ -453,11 +456,11 @@ private slots:
     void keepsWhatSpecimensUse()
     {
         SectionFixture f;
-        const QString tunicates = f.provider.addCustomGroup(SpeciesGroup::makeCustom(
-            QStringLiteral("fauna"), QStringLiteral("Tunicates"), {}, QStringLiteral("#102030"),
-            11));
-        const QString squirt =
-            f.provider.addCustomSpecies(Species::makeCustom(QStringLiteral("Sea squirt"), tunicates));
+        const QString tunicates = f.provider.addCustomGroup(
+            SpeciesGroup::makeCustom(QStringLiteral("fauna"), QStringLiteral("Tunicates"), {},
+                                     QStringLiteral("#102030"), 11));
+        const QString squirt = f.provider.addCustomSpecies(
+            Species::makeCustom(QStringLiteral("Sea squirt"), tunicates));
         const QString unused =
             f.provider.addCustomSpecies(Species::makeCustom(QStringLiteral("Unused"), kMollusks));
         const QString urchin = builtInSpeciesId(kEchinoderms, QStringLiteral("Echinus esculentus"));
@@ -473,18 +476,17 @@ private slots:
             specimen.coordinates = QList<QPointF>{{10, 10}};
             return specimen;
         };
-        f.specimens.addSpecimen(specimenOf(*f.provider.getSpeciesById(squirt),
-                                           *f.provider.getGroupById(tunicates)));
-        f.specimens.addSpecimen(specimenOf(*f.provider.getSpeciesById(urchin),
-                                           *f.provider.getGroupById(kEchinoderms)));
+        f.specimens.addSpecimen(
+            specimenOf(*f.provider.getSpeciesById(squirt), *f.provider.getGroupById(tunicates)));
+        f.specimens.addSpecimen(
+            specimenOf(*f.provider.getSpeciesById(urchin), *f.provider.getGroupById(kEchinoderms)));
 
         // The file brings one species of its own and deletes the sea urchin.
         const QByteArray text = catalogText(
-            "\"groups\": [], \"species\": [{\"id\": \"s1\", \"groupId\": \"" +
-            kMollusks.toUtf8() +
-            "\", \"name\": \"Sea hare\"}], \"deletedEntries\": [{\"id\": \"" +
-            urchin.toUtf8() + "\", \"type\": \"species\", \"name\": \"Echinus esculentus\", "
-                                "\"deletedAt\": \"2025-01-01T00:00:00.000Z\"}]");
+            "\"groups\": [], \"species\": [{\"id\": \"s1\", \"groupId\": \"" + kMollusks.toUtf8() +
+            "\", \"name\": \"Sea hare\"}], \"deletedEntries\": [{\"id\": \"" + urchin.toUtf8() +
+            "\", \"type\": \"species\", \"name\": \"Echinus esculentus\", "
+            "\"deletedAt\": \"2025-01-01T00:00:00.000Z\"}]");
         f.load(f.write(QStringLiteral("in.json"), text));
 
         QVERIFY(f.provider.getSpeciesById(squirt));

@@ -31,7 +31,8 @@ const size_t kInlineString = std::string().capacity();
 
 size_t keyMemory(const std::string &key)
 {
-    return sizeof(Members::value_type) + (key.size() > kInlineString ? heapBlock(key.size() + 1) : 0);
+    return sizeof(Members::value_type) +
+           (key.size() > kInlineString ? heapBlock(key.size() + 1) : 0);
 }
 
 // What a value takes on the heap itself, apart from its slot in its parent and its elements.
@@ -183,7 +184,7 @@ private:
     {
         Json *container = nullptr;
         Json *pending = nullptr; // in an object: the place of the value of the key just read
-        MemberIndex index; // used once the object has kIndexedObjectSize members
+        MemberIndex index;       // used once the object has kIndexedObjectSize members
     };
 
     bool fail(JsonReadError::Kind kind, const char *detail)

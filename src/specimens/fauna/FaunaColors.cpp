@@ -1,7 +1,7 @@
 #include "FaunaColors.h"
 
-#include "specimens/Specimen.h"
 #include "base/PaintColor.h"
+#include "specimens/Specimen.h"
 
 namespace duvuved::FaunaColors {
 
