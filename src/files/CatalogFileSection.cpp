@@ -113,7 +113,7 @@ void CatalogFileSection::failSave()
                    Severity::Error);
 }
 
-std::optional<QString> CatalogFileSection::choosePath()
+std::optional<QString> CatalogFileSection::choosePath(std::optional<speciescatalogfile::ReadResult> &ended)
 {
     FileDialogs &dialogs = m_files.dialogs();
     if (dialogs.nativeDialogsAvailable()) {
@@ -132,9 +132,8 @@ std::optional<QString> CatalogFileSection::choosePath()
     if (chosen.outcome == Outcome::Chosen)
         return chosen.path;
     if (chosen.outcome != Outcome::Cancelled) {
-        speciescatalogfile::ReadResult none;
-        none.error = DUVUVED_MESSAGE_ID("file.open.noFile");
-        finishLoad(none);
+        ended.emplace();
+        ended->error = DUVUVED_MESSAGE_ID("file.open.noFile");
     }
     return std::nullopt;
 }
@@ -143,9 +142,15 @@ void CatalogFileSection::handleLoad()
 {
     if (m_loading)
         return;
-    const std::optional<QString> path = choosePath();
-    if (!path)
+    std::optional<speciescatalogfile::ReadResult> ended;
+    const std::optional<QString> path = choosePath(ended);
+    if (!path) {
+        if (ended)
+            finishLoad(*ended);
+        else
+            Q_EMIT loadFinished(); // cancelled: nothing to say
         return;
+    }
     m_loading = true;
     m_load->setEnabled(false);
     speciescatalogfile::ReadResult failed;

@@ -49,8 +49,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // The file to read, or none when the load ends here (its message shown, if any).
-    std::optional<QString> choosePath();
+    // The file to read; none when the load ends here, with what it ends in, if anything, in
+    // `ended`.
+    std::optional<QString> choosePath(std::optional<speciescatalogfile::ReadResult> &ended);
     void finishLoad(const speciescatalogfile::ReadResult &read);
     void failSave();
     void retranslate();

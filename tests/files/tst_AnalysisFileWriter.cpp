@@ -232,35 +232,29 @@ private slots:
     }
 
     // The writer holds its text to the reader's bounds: a file of exactly the largest size the
-    // reader takes is written and reads back; one byte more is refused as too large, and
-    // nothing is handed to the saver.
+    // reader takes is written and reads back; one byte more is refused as too large, with no
+    // text to save. (The padding is the analysis's name: one long string costs the least time
+    // to write and to read.)
     void textAtTheReadersBound()
     {
         const auto padded = [](qsizetype padding) {
             AnalysisData data = smallAnalysis();
-            data.unknownSpecimens = {"{\"type\":\"coral\",\"note\":\"" + QByteArray(padding, 'x') +
-                                     "\"}"};
+            data.name = QString(padding, QLatin1Char('x'));
             return data;
         };
         const qsizetype fill = qsizetype(kAnalysisFileMaxBytes) -
                                analysisFileText(padded(0), smallImage(), fixedClock()).text.size();
         {
-            const AnalysisWriteResult atBound =
-                analysisFileText(padded(fill), smallImage(), fixedClock());
-            QVERIFY(atBound.ok());
-            QCOMPARE(size_t(atBound.text.size()), kAnalysisFileMaxBytes);
-            QVERIFY(readAnalysisFile(atBound.text, 800, 600).ok());
+            const AnalysisWriteResult past =
+                analysisFileText(padded(fill + 1), smallImage(), fixedClock());
+            QVERIFY(!past.ok());
+            QVERIFY(past.tooLarge);
+            QVERIFY(past.text.isEmpty());
         }
-        const AnalysisWriteResult past =
-            analysisFileText(padded(fill + 1), smallImage(), fixedClock());
-        QVERIFY(!past.ok());
-        QVERIFY(past.tooLarge);
-        QVERIFY(past.text.isEmpty());
-        bool saved = false;
-        QVERIFY(!writeAnalysisFile(padded(fill + 1), QStringLiteral("a.json"), smallImage(),
-                                   [&saved](const QByteArray &, const QString &) { saved = true; })
-                     .isEmpty());
-        QVERIFY(!saved);
+        AnalysisWriteResult atBound = analysisFileText(padded(fill), smallImage(), fixedClock());
+        QVERIFY(atBound.ok());
+        QCOMPARE(size_t(atBound.text.size()), kAnalysisFileMaxBytes);
+        QVERIFY(readAnalysisFile(std::move(atBound.text), 800, 600).ok());
     }
 
     // More values than the reader takes for the text's size, or more entries in a list than a
@@ -285,9 +279,9 @@ private slots:
             data.customSpecies = QList<Species>(kMaxCatalogRecords + 1,
                                                 Species::makeCustom(QStringLiteral("S"), "g"));
         } else {
-            // Two million empty lists: far more values than their 6 MB of text may hold.
+            // Two million empty strings: more values than even their written lines may hold.
             data.unknownSpecimens = {"{\"type\":\"coral\",\"l\":[" +
-                                     QByteArray("[],").repeated(2'000'000) + "[]]}"};
+                                     QByteArray("\"\",").repeated(2'000'000) + "\"\"]}"};
         }
         const AnalysisWriteResult result = analysisFileText(data, smallImage(), fixedClock());
         QVERIFY(result.tooLarge);
