@@ -1,5 +1,7 @@
 #include "CategoryColors.h"
 
+#include "base/PaintColor.h"
+
 #include <QLocale>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -77,17 +79,7 @@ QString alphaText(double alpha)
 
 QColor categoryQColor(const QString &color)
 {
-    static const QRegularExpression functional(QStringLiteral(
-        R"(^\s*rgba?\(\s*(\d+)\s*,\s*(\d+)\s*,\s*(\d+)\s*(?:,\s*([0-9]*\.?[0-9]+)\s*)?\)\s*$)"));
-    const QRegularExpressionMatch match = functional.match(color);
-    if (match.hasMatch()) {
-        const auto channel = [&match](int i) { return std::min(match.captured(i).toInt(), 255); };
-        QColor result(channel(1), channel(2), channel(3));
-        if (match.hasCaptured(4))
-            result.setAlphaF(float(boundedAlpha(match.captured(4).toDouble())));
-        return result;
-    }
-    return QColor::fromString(color.trimmed());
+    return paintColor(color);
 }
 
 } // namespace duvuved

@@ -26,8 +26,8 @@ QString randomCategoryColor(double alpha = 0.5, QRandomGenerator *generator = nu
 // The alpha written the shortest way that reads back the same ("0.5", "1", "0.45").
 QString alphaText(double alpha);
 
-// A painter colour for a category colour string: rgba(...), rgb(...), #hex or a colour name.
-// Invalid when the string is none of these.
+// A painter colour for a category colour string: rgba(...), rgb(...), #hex or a colour name
+// (paintColor, the reading every painter shares). Invalid when the string is none of these.
 QColor categoryQColor(const QString &color);
 
 } // namespace duvuved

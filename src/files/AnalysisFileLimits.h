@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/io/JsonTextReader.h"
+
 #include <QtGlobal>
 
 #include <cstddef>
@@ -17,6 +19,20 @@ namespace duvuved {
 inline constexpr size_t kAnalysisFileMaxBytes = size_t(128) << 20;
 inline constexpr int kAnalysisFileMaxDepth = 64;
 inline constexpr size_t kAnalysisFileMaxValues = kAnalysisFileMaxBytes / 4;
+
+// The bounds the JSON text of an analysis file is read with, and which the writer holds its
+// text to before writing. The document may take three times the text plus 16 MB: a file of
+// outlines takes about its own size, one of many fauna specimens about three times.
+inline JsonReadLimits analysisFileJsonLimits()
+{
+    JsonReadLimits limits;
+    limits.maxDepth = kAnalysisFileMaxDepth;
+    limits.maxBytes = kAnalysisFileMaxBytes;
+    limits.maxValues = kAnalysisFileMaxValues;
+    limits.memoryPerByte = 3;
+    limits.memoryAllowance = size_t(16) << 20;
+    return limits;
+}
 
 // Lists. A specimen entry as written takes well over 64 bytes (its member names alone).
 inline constexpr qsizetype kMaxSpecimens = qsizetype(kAnalysisFileMaxBytes / 64);

@@ -204,7 +204,7 @@ void readRecords(const Json &file, const char *key, std::optional<QList<Record>>
     out = std::move(records);
 }
 
-AnalysisFileRecord readRecord(const Json &file, double surfaceWidth, double surfaceHeight)
+AnalysisFileRecord readRecord(Json &file, double surfaceWidth, double surfaceHeight)
 {
     AnalysisFileRecord record;
     if (!file.is_object())
@@ -250,17 +250,10 @@ AnalysisFileRecord readRecord(const Json &file, double surfaceWidth, double surf
     return record;
 }
 
-} // namespace
-
-AnalysisReadResult readAnalysisFile(QByteArrayView text, double surfaceWidth, double surfaceHeight)
+// The record of a document read (emptied as it is read), or why there is none.
+AnalysisReadResult readRecordOf(JsonReadResult &json, double surfaceWidth, double surfaceHeight)
 {
     AnalysisReadResult result;
-    JsonReadLimits limits;
-    limits.maxDepth = kAnalysisFileMaxDepth;
-    limits.maxBytes = kAnalysisFileMaxBytes;
-    limits.maxValues = kAnalysisFileMaxValues;
-    const JsonReadResult json =
-        readJsonText(std::string_view(text.data(), size_t(text.size())), limits);
     if (!json.ok()) {
         result.error = jsonErrorMessage(*json.error);
         result.diagnostic = QString::fromStdString(json.error->detail);
@@ -281,6 +274,23 @@ AnalysisReadResult readAnalysisFile(QByteArrayView text, double surfaceWidth, do
         qCCritical(lcAnalysisFile) << "Analysis file reader fault:" << exception.what();
     }
     return result;
+}
+
+} // namespace
+
+AnalysisReadResult readAnalysisFile(QByteArrayView text, double surfaceWidth, double surfaceHeight)
+{
+    JsonReadResult json =
+        readJsonText(std::string_view(text.data(), size_t(text.size())), analysisFileJsonLimits());
+    return readRecordOf(json, surfaceWidth, surfaceHeight);
+}
+
+AnalysisReadResult readAnalysisFile(QByteArray text, double surfaceWidth, double surfaceHeight)
+{
+    JsonReadResult json = readJsonText(std::string_view(text.constData(), size_t(text.size())),
+                                       analysisFileJsonLimits());
+    text = QByteArray(); // the document holds it all now
+    return readRecordOf(json, surfaceWidth, surfaceHeight);
 }
 
 } // namespace duvuved

@@ -3,6 +3,7 @@
 #include "AnalysisFileMessage.h"
 #include "AnalysisFileRecord.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -28,5 +29,8 @@ struct AnalysisReadResult
 // selection area or a calibration without its line, and when a specimen's coordinates or
 // outline cannot be read. Reading changes nothing: applying the record is the caller's.
 AnalysisReadResult readAnalysisFile(QByteArrayView text, double surfaceWidth, double surfaceHeight);
+// The same for a text the reader may let go of once it is read: when it is the only holder
+// of the bytes, they are freed before the record is built.
+AnalysisReadResult readAnalysisFile(QByteArray text, double surfaceWidth, double surfaceHeight);
 
 } // namespace duvuved

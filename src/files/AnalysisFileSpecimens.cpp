@@ -220,20 +220,19 @@ void readScaleCalibration(const Json &file, const AnalysisFileConversion &conver
     record.data.scaleCalibration = calibration;
 }
 
-void readSpecimens(const Json &file, const AnalysisFileConversion &conversion,
-                   AnalysisFileRecord &record)
+void readSpecimens(Json &file, const AnalysisFileConversion &conversion, AnalysisFileRecord &record)
 {
-    const Json *stored =
-        analysisjson::listMember(file, kSpecimens, kMaxSpecimens, record.invalidMembers);
-    if (!stored)
+    if (!analysisjson::listMember(file, kSpecimens, kMaxSpecimens, record.invalidMembers))
         return;
+    Json &stored = *file.find(kSpecimens);
     QList<Specimen> specimens;
-    specimens.reserve(qsizetype(stored->size()));
-    for (size_t i = 0; i < stored->size(); ++i) {
+    specimens.reserve(qsizetype(stored.size()));
+    for (size_t i = 0; i < stored.size(); ++i) {
         if (std::optional<Specimen> specimen =
-                readSpecimen((*stored)[i], i, conversion, record.data.scaleCalibration,
+                readSpecimen(stored[i], i, conversion, record.data.scaleCalibration,
                              record.specimenStructureInvalid, record.data.unknownSpecimens))
             specimens.append(std::move(*specimen));
+        stored[i] = nullptr;
     }
     record.data.specimens = std::move(specimens);
 }

@@ -19,8 +19,9 @@ void readScaleCalibration(const nlohmann::ordered_json &file,
                           const AnalysisFileConversion &conversion, AnalysisFileRecord &record);
 
 // `specimens`, after the calibration: the areas of flora shapes are measured again under a
-// calibration in force.
-void readSpecimens(const nlohmann::ordered_json &file, const AnalysisFileConversion &conversion,
+// calibration in force. Each entry of `file` is emptied once read, so the document and the
+// specimens made from it are never held whole at once.
+void readSpecimens(nlohmann::ordered_json &file, const AnalysisFileConversion &conversion,
                    AnalysisFileRecord &record);
 
 } // namespace duvuved

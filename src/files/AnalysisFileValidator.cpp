@@ -1,5 +1,6 @@
 #include "AnalysisFileValidator.h"
 
+#include "AnalysisFileTextBounds.h"
 #include "AnalysisFileVersion.h"
 #include "AnalysisFileWriter.h"
 #include "base/Messages.h"
@@ -79,6 +80,10 @@ AnalysisValidation validateAnalysisData(const AnalysisFileRecord &record)
                               {{QStringLiteral("max"), kMaxGridDimension}}));
     for (const QString &member : record.invalidMembers)
         errors.append(message(DUVUVED_MESSAGE_ID("analysis.validation.invalidMember"),
+                              {{QStringLiteral("member"), member}}));
+    // A name of millions of characters would freeze every view that shows it.
+    for (const QString &member : membersWithOverlongTexts(record))
+        errors.append(message(DUVUVED_MESSAGE_ID("analysis.validation.textTooLong"),
                               {{QStringLiteral("member"), member}}));
     result.isValid = errors.isEmpty();
     return result;

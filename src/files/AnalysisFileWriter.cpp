@@ -1,6 +1,7 @@
 #include "AnalysisFileWriter.h"
 
 #include "AnalysisFileGeometry.h"
+#include "AnalysisFileLimits.h"
 #include "base/io/JsonText.h"
 #include "categories/CellCategories.h"
 
@@ -179,6 +180,31 @@ bool positive(double value)
     return std::isfinite(value) && value > 0;
 }
 
+AnalysisWriteResult tooLarge(const QString &why)
+{
+    AnalysisWriteResult result;
+    result.error = QStringLiteral("too large to be read back: ") + why;
+    result.tooLarge = true;
+    return result;
+}
+
+// The list that holds more entries than the reader takes, or empty.
+QString listPastItsBound(const AnalysisData &data)
+{
+    const auto past = [](const auto &list, qsizetype bound) {
+        return list && list->size() > bound;
+    };
+    if (past(data.categoryDefinitions, kMaxCategoryDefinitions))
+        return QStringLiteral("categoryDefinitions");
+    if (past(data.customSpeciesGroups, kMaxCatalogRecords))
+        return QStringLiteral("customSpeciesGroups");
+    if (past(data.customSpecies, kMaxCatalogRecords))
+        return QStringLiteral("customSpecies");
+    if (past(data.deletedSpeciesEntries, kMaxCatalogRecords))
+        return QStringLiteral("deletedSpeciesEntries");
+    return {};
+}
+
 } // namespace
 
 QString analysisTimestamp()
@@ -199,6 +225,9 @@ AnalysisWriteResult analysisFileText(const AnalysisData &data, const AnalysisFil
         result.error = QStringLiteral("the image size or the display size is unknown");
         return result;
     }
+    const QString overList = listPastItsBound(data);
+    if (!overList.isEmpty())
+        return tooLarge(QStringLiteral("more entries in %1 than a file may hold").arg(overList));
     const AnalysisFileGeometry geometry = AnalysisFileGeometry::fitted(
         image.naturalWidth, image.naturalHeight, image.displayWidth, image.displayHeight);
 
@@ -251,6 +280,13 @@ AnalysisWriteResult analysisFileText(const AnalysisData &data, const AnalysisFil
 
     result.text.reserve(estimatedSize(data));
     appendJsonText(result.text, file);
+    // What the reader would refuse is not written: a file is only saved if it loads again.
+    const JsonReadLimits limits = analysisFileJsonLimits();
+    const size_t size = size_t(result.text.size());
+    if (size > limits.maxBytes)
+        return tooLarge(QStringLiteral("the text would take %1 bytes").arg(size));
+    if (jsonDocumentMemory(file) > limits.memoryBudget(size))
+        return tooLarge(QStringLiteral("more values than %1 bytes of text may hold").arg(size));
     return result;
 }
 

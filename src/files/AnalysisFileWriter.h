@@ -19,6 +19,9 @@ struct AnalysisWriteResult
 {
     QByteArray text; // UTF-8, no byte-order mark, no line feed at the end
     QString error;
+    // The text was built but would not read back: larger than an analysis file may be, more
+    // values than its size allows, or more entries in a list than a file may hold.
+    bool tooLarge = false;
 
     bool ok() const { return error.isEmpty(); }
 };
@@ -28,7 +31,8 @@ QString analysisTimestamp();
 
 // Builds the file text of `data` for the given image. Positions are written relative to the
 // image as it was fitted into the display size, held to 0..1. Fails when the data has no
-// selection area, or when the image's natural size or the display size is not positive.
+// selection area, when the image's natural size or the display size is not positive, and
+// (tooLarge) when the reader would refuse the text.
 // `now` is asked once for `createdAt` and once more for `lastModifiedAt`.
 AnalysisWriteResult analysisFileText(const AnalysisData &data, const AnalysisFileImage &image,
                                      const std::function<QString()> &now = analysisTimestamp);

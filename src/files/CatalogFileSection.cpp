@@ -3,47 +3,31 @@
 #include "SpeciesCatalogFile.h"
 #include "base/Messages.h"
 #include "base/ToastProvider.h"
+#include "base/io/BackgroundRead.h"
 #include "base/io/FileAccess.h"
 #include "base/io/FileDialogs.h"
 #include "base/widgets/ActionButton.h"
 #include "base/widgets/FileNameDialog.h"
 #include "species/SpeciesProvider.h"
+#include "specimens/SpecimenProvider.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QScopeGuard>
 
 namespace duvuved {
-
-struct CatalogFileSection::Opened
-{
-    speciescatalogfile::ReadResult read;
-    bool cancelled = false;
-};
 
 namespace {
 
 using Outcome = FileDialogs::Result::Outcome;
 
-speciescatalogfile::ReadResult readPath(const QString &path)
-{
-    QString error;
-    const std::optional<QString> content = FileAccess::readTextFile(path, &error);
-    if (!content) {
-        qCWarning(lcFiles) << "Load species error:" << path << error;
-        speciescatalogfile::ReadResult result;
-        result.error = DUVUVED_MESSAGE_ID("speciesFile.load.unreadable");
-        return result;
-    }
-    return speciescatalogfile::read(content->toUtf8());
-}
-
 } // namespace
 
 CatalogFileSection::CatalogFileSection(const Messages &messages, SpeciesProvider &species,
-                                       ToastProvider &toasts, FileAccess &files, SpeciesType mode,
-                                       QWidget *parent)
-    : QWidget(parent), m_messages(messages), m_species(species), m_toasts(toasts), m_files(files),
-      m_mode(mode)
+                                       const SpecimenProvider &specimens, ToastProvider &toasts,
+                                       FileAccess &files, SpeciesType mode, QWidget *parent)
+    : QWidget(parent), m_messages(messages), m_species(species), m_specimens(specimens),
+      m_toasts(toasts), m_files(files), m_mode(mode)
 {
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, Theme::spacing, 0, Theme::spacing);
@@ -129,42 +113,60 @@ void CatalogFileSection::failSave()
                    Severity::Error);
 }
 
-CatalogFileSection::Opened CatalogFileSection::readFile()
+std::optional<QString> CatalogFileSection::choosePath(std::optional<speciescatalogfile::ReadResult> &ended)
 {
     FileDialogs &dialogs = m_files.dialogs();
     if (dialogs.nativeDialogsAvailable()) {
         const FileType type{QStringLiteral("Species catalog files"),
                             QStringLiteral("application/json"), QStringLiteral(".json")};
         const FileDialogs::Result chosen = dialogs.openFileName(type);
+        // A chosen file is final whatever it holds: a file that cannot be read says so rather
+        // than asking again.
+        if (chosen.outcome == Outcome::Chosen)
+            return chosen.path;
         if (chosen.outcome == Outcome::Cancelled)
-            return {{}, true};
-        if (chosen.outcome == Outcome::Chosen) {
-            speciescatalogfile::ReadResult read = readPath(chosen.path);
-            // A file that is read, valid or not, is final; one that cannot be read is asked
-            // for again through the plain chooser.
-            if (read.error != DUVUVED_MESSAGE_ID("speciesFile.load.unreadable"))
-                return {read, false};
-        } else {
-            qCWarning(lcFiles) << "Load species error: open dialog" << chosen.error;
-        }
+            return std::nullopt;
+        qCWarning(lcFiles) << "Load species error: open dialog" << chosen.error;
     }
     const FileDialogs::Result chosen = dialogs.chooseFile(QStringLiteral(".json"));
-    if (chosen.outcome == Outcome::Cancelled)
-        return {{}, true};
-    if (chosen.outcome != Outcome::Chosen) {
-        speciescatalogfile::ReadResult none;
-        none.error = DUVUVED_MESSAGE_ID("file.open.noFile");
-        return {none, false};
+    if (chosen.outcome == Outcome::Chosen)
+        return chosen.path;
+    if (chosen.outcome != Outcome::Cancelled) {
+        ended.emplace();
+        ended->error = DUVUVED_MESSAGE_ID("file.open.noFile");
     }
-    return {readPath(chosen.path), false};
+    return std::nullopt;
 }
 
 void CatalogFileSection::handleLoad()
 {
-    const Opened opened = readFile();
-    if (opened.cancelled)
+    if (m_loading)
         return;
-    const speciescatalogfile::ReadResult &read = opened.read;
+    std::optional<speciescatalogfile::ReadResult> ended;
+    const std::optional<QString> path = choosePath(ended);
+    if (!path) {
+        if (ended)
+            finishLoad(*ended);
+        else
+            Q_EMIT loadFinished(); // cancelled: nothing to say
+        return;
+    }
+    m_loading = true;
+    m_load->setEnabled(false);
+    speciescatalogfile::ReadResult failed;
+    failed.error = DUVUVED_MESSAGE_ID("speciesFile.load.unreadable");
+    readInBackground<speciescatalogfile::ReadResult>(
+        this, [path = *path] { return speciescatalogfile::readFile(path); }, failed,
+        [this](const speciescatalogfile::ReadResult &read) {
+            m_loading = false;
+            m_load->setEnabled(true);
+            finishLoad(read);
+        });
+}
+
+void CatalogFileSection::finishLoad(const speciescatalogfile::ReadResult &read)
+{
+    const auto finished = qScopeGuard([this] { Q_EMIT loadFinished(); });
     if (read.error) {
         qCWarning(lcFiles) << "Load species error:" << *read.error;
         m_toasts.toast(m_messages.text(*read.error), Severity::Error);
@@ -183,14 +185,19 @@ void CatalogFileSection::handleLoad()
         return;
     }
     const speciescatalogfile::Installed installed =
-        speciescatalogfile::install(m_species, m_mode, read.content);
-    m_toasts.toast(
+        speciescatalogfile::install(m_species, m_mode, read.content, m_specimens.specimens());
+    QString text =
         m_messages.text(QStringLiteral("speciesFile.load.success"),
                         {{QStringLiteral("0"), installed.groups},
                          {QStringLiteral("1"), installed.species},
                          {QStringLiteral("2"), installed.deletedEntries},
-                         {QStringLiteral("loadedCustomizationCount"), installed.renamedItems}}),
-        Severity::Success);
+                         {QStringLiteral("loadedCustomizationCount"), installed.renamedItems}});
+    if (installed.keptGroups > 0 || installed.keptSpecies > 0)
+        text += QStringLiteral(". ") +
+                m_messages.text(QStringLiteral("speciesFile.load.kept"),
+                                {{QStringLiteral("species"), installed.keptSpecies},
+                                 {QStringLiteral("groups"), installed.keptGroups}});
+    m_toasts.toast(text, Severity::Success);
 }
 
 void CatalogFileSection::changeEvent(QEvent *event)

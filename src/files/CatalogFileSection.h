@@ -1,9 +1,12 @@
 #pragma once
 
+#include "SpeciesCatalogFile.h"
 #include "species/SpeciesType.h"
 
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 namespace duvuved {
 
@@ -12,16 +15,19 @@ class FileAccess;
 class FileNameDialog;
 class Messages;
 class SpeciesProvider;
+class SpecimenProvider;
 class ToastProvider;
 
 // The bar under the species manager: "Save" writes the catalog customisations of the mode as
-// a species catalog file under a name the user gives, "Load" reads one and installs it.
+// a species catalog file under a name the user gives, "Load" reads one and installs it,
+// keeping the species and groups the specimens use.
 class CatalogFileSection : public QWidget
 {
     Q_OBJECT
 public:
-    CatalogFileSection(const Messages &messages, SpeciesProvider &species, ToastProvider &toasts,
-                       FileAccess &files, SpeciesType mode, QWidget *parent = nullptr);
+    CatalogFileSection(const Messages &messages, SpeciesProvider &species,
+                       const SpecimenProvider &specimens, ToastProvider &toasts, FileAccess &files,
+                       SpeciesType mode, QWidget *parent = nullptr);
 
     ActionButton *saveButton() const { return m_save; }
     ActionButton *loadButton() const { return m_load; }
@@ -31,25 +37,35 @@ public:
     void handleSave();
     // Writes the file under `name` (as typed) + ".json".
     void onSave(const QString &name);
+    // Asks for a file, then reads it off the interface thread; the catalog changes, and the
+    // notification comes, once it is read (loadFinished).
     void handleLoad();
+    bool isLoading() const { return m_loading; }
+
+Q_SIGNALS:
+    void loadFinished();
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    struct Opened;
-    Opened readFile();
+    // The file to read; none when the load ends here, with what it ends in, if anything, in
+    // `ended`.
+    std::optional<QString> choosePath(std::optional<speciescatalogfile::ReadResult> &ended);
+    void finishLoad(const speciescatalogfile::ReadResult &read);
     void failSave();
     void retranslate();
 
     const Messages &m_messages;
     SpeciesProvider &m_species;
+    const SpecimenProvider &m_specimens;
     ToastProvider &m_toasts;
     FileAccess &m_files;
     SpeciesType m_mode;
     ActionButton *m_save;
     ActionButton *m_load;
     FileNameDialog *m_dialog;
+    bool m_loading = false;
 };
 
 } // namespace duvuved

@@ -2,12 +2,15 @@
 
 #include "AnalysisFileLimits.h"
 #include "base/Messages.h"
+#include "base/PaintColor.h"
+#include "base/TextBounds.h"
 #include "base/io/FileAccess.h"
 #include "base/io/FileDialogs.h"
 #include "base/io/JsonRead.h"
 #include "base/io/JsonText.h"
 #include "base/io/JsonTextReader.h"
-#include "categories/CategoryColors.h"
+
+#include <QSet>
 
 namespace duvuved::categorysetfile {
 
@@ -37,7 +40,8 @@ std::optional<Category> readEntry(const Json &entry)
     const auto id = jsonread::text(member(entry, "id"));
     const auto name = jsonread::text(member(entry, "name"));
     const auto color = jsonread::text(member(entry, "color"));
-    if (!id || id->isEmpty() || !name || !color || !categoryQColor(*color).isValid())
+    if (!id || id->isEmpty() || !name || !color || !fitsName(*id) || !fitsName(*name) ||
+        !fitsName(*color) || !isPaintableColor(*color))
         return std::nullopt;
     return Category{*id, *name, *color};
 }
@@ -68,8 +72,7 @@ ReadResult read(QByteArrayView text, const QString &notJsonKey)
 {
     JsonReadLimits limits;
     limits.maxDepth = kAnalysisFileMaxDepth;
-    limits.maxBytes = kAnalysisFileMaxBytes;
-    limits.maxValues = kAnalysisFileMaxValues;
+    limits.maxBytes = size_t(kMaxFileBytes);
     const JsonReadResult json =
         readJsonText(std::string_view(text.data(), size_t(text.size())), limits);
     if (!json.ok()) {
@@ -82,50 +85,55 @@ ReadResult read(QByteArrayView text, const QString &notJsonKey)
         jsonread::checkArray(*list, kMaxCategoryDefinitions) != jsonread::ArrayCheck::Fits)
         return failure(invalidKey());
     ReadResult result;
+    QSet<QString> ids;
     for (const Json &entry : *list) {
         std::optional<Category> category = readEntry(entry);
-        if (!category)
+        // Two entries of one id would be one category twice in the palette.
+        if (!category || ids.contains(category->id)) {
+            if (category)
+                qCWarning(lcFiles) << "Category file error: id given twice:" << category->id;
             return failure(invalidKey());
+        }
+        ids.insert(category->id);
         result.categories.append(std::move(*category));
     }
     return result;
 }
 
-ReadResult load(FileDialogs &dialogs)
+ReadResult readFile(const QString &path, const QString &cannotReadKey)
+{
+    QString error;
+    const std::optional<QByteArray> content =
+        FileAccess::readFileBytes(path, kMaxFileBytes, &error);
+    if (!content) {
+        qCWarning(lcFiles) << "Category file error:" << path << error;
+        return failure(cannotReadKey);
+    }
+    return read(*content, cannotReadKey);
+}
+
+Choice choose(FileDialogs &dialogs)
 {
     using Outcome = FileDialogs::Result::Outcome;
-    const QString notJson = DUVUVED_MESSAGE_ID("categorySet.load.unreadable");
     if (dialogs.nativeDialogsAvailable()) {
         const FileType type{QStringLiteral("Category Files"), QStringLiteral("application/json"),
                             QStringLiteral(".json")};
         const FileDialogs::Result chosen = dialogs.openFileName(type);
-        if (chosen.outcome == Outcome::Cancelled)
-            return failure(DUVUVED_MESSAGE_ID("file.open.cancelled"));
         const QString cannotLoad = DUVUVED_MESSAGE_ID("categorySet.load.failed");
-        if (chosen.outcome != Outcome::Chosen) {
-            qCWarning(lcFiles) << "Category file error:" << chosen.error;
-            return failure(cannotLoad);
-        }
-        QString error;
-        const std::optional<QString> content = FileAccess::readTextFile(chosen.path, &error);
-        if (!content) {
-            qCWarning(lcFiles) << "Category file error:" << chosen.path << error;
-            return failure(cannotLoad);
-        }
-        return read(content->toUtf8(), cannotLoad);
+        if (chosen.outcome == Outcome::Chosen)
+            return {chosen.path, cannotLoad, {}};
+        if (chosen.outcome == Outcome::Cancelled)
+            return {{}, {}, failure(DUVUVED_MESSAGE_ID("file.open.cancelled"))};
+        qCWarning(lcFiles) << "Category file error:" << chosen.error;
+        return {{}, {}, failure(cannotLoad)};
     }
+    const QString notJson = DUVUVED_MESSAGE_ID("categorySet.load.unreadable");
     const FileDialogs::Result chosen = dialogs.chooseFile(QStringLiteral(".json"));
+    if (chosen.outcome == Outcome::Chosen)
+        return {chosen.path, notJson, {}};
     if (chosen.outcome == Outcome::Cancelled)
-        return {{}, std::nullopt, true};
-    if (chosen.outcome != Outcome::Chosen)
-        return failure(notJson);
-    QString error;
-    const std::optional<QString> content = FileAccess::readTextFile(chosen.path, &error);
-    if (!content) {
-        qCWarning(lcFiles) << "Category file error:" << chosen.path << error;
-        return failure(notJson);
-    }
-    return read(content->toUtf8(), notJson);
+        return {{}, {}, {{}, std::nullopt, true}};
+    return {{}, {}, failure(notJson)};
 }
 
 } // namespace duvuved::categorysetfile

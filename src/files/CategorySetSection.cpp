@@ -3,6 +3,7 @@
 #include "CategorySetFile.h"
 #include "base/Messages.h"
 #include "base/ToastProvider.h"
+#include "base/io/BackgroundRead.h"
 #include "base/io/FileAccess.h"
 #include "base/widgets/ActionButton.h"
 #include "base/widgets/FileNameDialog.h"
@@ -11,6 +12,7 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QScopeGuard>
 
 namespace duvuved {
 
@@ -58,7 +60,31 @@ void CategorySetSection::save(const QString &name)
 
 void CategorySetSection::load()
 {
-    const categorysetfile::ReadResult read = categorysetfile::load(m_files.dialogs());
+    if (m_loading)
+        return;
+    const categorysetfile::Choice choice = categorysetfile::choose(m_files.dialogs());
+    if (choice.path.isEmpty()) {
+        finishLoad(choice.result);
+        return;
+    }
+    m_loading = true;
+    m_load->setEnabled(false);
+    readInBackground<categorysetfile::ReadResult>(
+        this,
+        [path = choice.path, key = choice.cannotReadKey] {
+            return categorysetfile::readFile(path, key);
+        },
+        {{}, choice.cannotReadKey, false},
+        [this](const categorysetfile::ReadResult &read) {
+            m_loading = false;
+            m_load->setEnabled(true);
+            finishLoad(read);
+        });
+}
+
+void CategorySetSection::finishLoad(const categorysetfile::ReadResult &read)
+{
+    const auto finished = qScopeGuard([this] { Q_EMIT loadFinished(); });
     if (read.silent)
         return;
     if (read.error) {

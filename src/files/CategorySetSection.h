@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CategorySetFile.h"
+
 #include <QWidget>
 
 namespace duvuved {
@@ -27,13 +29,20 @@ public:
     FileNameDialog *nameDialog() const { return m_dialog; }
 
     void save(const QString &name);
+    // Asks for a file, then reads it off the interface thread; the list changes, and the
+    // notification comes, once it is read (loadFinished).
     void load();
+    bool isLoading() const { return m_loading; }
+
+Q_SIGNALS:
+    void loadFinished();
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
     void retranslate();
+    void finishLoad(const categorysetfile::ReadResult &read);
 
     const Messages &m_messages;
     CategoryProvider &m_categories;
@@ -43,6 +52,7 @@ private:
     ActionButton *m_save;
     ActionButton *m_load;
     FileNameDialog *m_dialog;
+    bool m_loading = false;
 };
 
 } // namespace duvuved

@@ -2,6 +2,7 @@
 
 #include "RExportSection.h"
 #include "base/Messages.h"
+#include "base/TextBounds.h"
 #include "base/widgets/Chip.h"
 #include "base/widgets/ThemedLabel.h"
 
@@ -44,6 +45,8 @@ SaveDialog::SaveDialog(const Messages &messages, FileAccess &files, ToastProvide
     nameColumn->setSpacing(Theme::spacing / 2);
     m_fileNameLabel = makeLabel(Theme::TextRole::Caption, content);
     m_fileName = new QLineEdit(content);
+    // The name is written into the file, which is refused on loading past this length.
+    m_fileName->setMaxLength(int(kMaxTextLength));
     m_fileName->setMinimumWidth(360);
     m_fileNameHint = makeLabel(Theme::TextRole::Caption, content);
     nameColumn->addWidget(m_fileNameLabel);

@@ -1,6 +1,7 @@
 #include "SaveLoadController.h"
 
 #include "AnalysisApplier.h"
+#include "AnalysisFileLimits.h"
 #include "AnalysisFileReader.h"
 #include "AnalysisFileValidator.h"
 #include "AnalysisFileWriter.h"
@@ -127,14 +128,24 @@ bool SaveLoadController::saveSession(const QString &fileName)
     const AnalysisFileImage image{info->filename, double(info->naturalWidth),
                                   double(info->naturalHeight), double(info->width),
                                   double(info->height)};
-    FileAccess::SaveResult saved;
-    const QString error = writeAnalysisFile(data, fileName + QStringLiteral(".json"), image,
-                                            [&](const QByteArray &text, const QString &name) {
-                                                saved = m_files->saveFile(QString::fromUtf8(text),
-                                                                          name, FileType::JSON);
-                                            });
-    if (!error.isEmpty() || !saved.written) {
-        failSave(error.isEmpty() ? QStringLiteral("the file could not be written") : error);
+    const AnalysisWriteResult text = analysisFileText(data, image);
+    if (text.tooLarge) {
+        // Refused before anything is written: the file chosen last time stays as it was.
+        qCWarning(lcFiles) << "Save error:" << text.error;
+        m_holders.toasts.toast(m_holders.messages.text(QStringLiteral("save.tooLarge"),
+                                                       {{QStringLiteral("max"),
+                                                         qulonglong(kAnalysisFileMaxBytes >> 20)}}),
+                               Severity::Error);
+        return false;
+    }
+    if (!text.ok()) {
+        failSave(text.error);
+        return false;
+    }
+    const FileAccess::SaveResult saved = m_files->saveFile(
+        QString::fromUtf8(text.text), fileName + QStringLiteral(".json"), FileType::JSON);
+    if (!saved.written) {
+        failSave(QStringLiteral("the file could not be written"));
         return false;
     }
     m_saveDialog->accept();
@@ -167,7 +178,7 @@ void SaveLoadController::load()
         return;
     }
 
-    const FileAccess::OpenResult opened = m_files->openJsonFile();
+    FileAccess::OpenResult opened = m_files->openJsonFile();
     if (opened.error) {
         if (*opened.error != kCancelledKey)
             toasts.toast(messages.text(QStringLiteral("load.openFailed"),
@@ -176,8 +187,9 @@ void SaveLoadController::load()
         return;
     }
 
+    // The text goes with it: once read into a document it is not held twice.
     const AnalysisReadResult read =
-        readAnalysisFile(opened.content.toUtf8(), info->width, info->height);
+        readAnalysisFile(std::move(opened.content), info->width, info->height);
     if (!read.ok()) {
         qCWarning(lcFiles) << "Load error:" << read.diagnostic;
         const QString reason = read.error && !read.error->id.isEmpty()

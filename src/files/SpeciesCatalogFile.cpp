@@ -5,6 +5,9 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <tuple>
+
 namespace duvuved::speciescatalogfile {
 
 namespace {
@@ -13,6 +16,91 @@ bool isBuiltInGroupOf(const QString &id, const QString &mode)
 {
     const auto group = BuiltInSpeciesCatalog::french().groupById(id);
     return group && group->type == mode;
+}
+
+// The visible species and groups that specimens use, as they are before a file is installed.
+struct InUse
+{
+    QList<Species> species;
+    QList<SpeciesGroup> groups;
+};
+
+InUse inUse(const SpeciesProvider &catalog, const QList<Specimen> &specimens)
+{
+    QSet<QString> speciesIds;
+    QSet<QString> speciesNames;
+    QSet<QString> groupIds;
+    for (const Specimen &specimen : specimens) {
+        if (!specimen.speciesId.isEmpty())
+            speciesIds.insert(specimen.speciesId);
+        if (!specimen.speciesName.isEmpty())
+            speciesNames.insert(specimen.speciesName);
+        if (!specimen.groupId.isEmpty())
+            groupIds.insert(specimen.groupId);
+    }
+    InUse used;
+    for (const Species &species : catalog.species()) {
+        if ((species.id && speciesIds.contains(*species.id)) ||
+            speciesNames.contains(species.name)) {
+            used.species.append(species);
+            groupIds.insert(species.groupId);
+        }
+    }
+    for (const SpeciesGroup &group : catalog.groups())
+        if (group.id && groupIds.contains(*group.id))
+            used.groups.append(group);
+    return used;
+}
+
+bool isVisible(const SpeciesProvider &catalog, const Species &species)
+{
+    if (species.id)
+        return catalog.getSpeciesById(*species.id).has_value();
+    const QList<Species> all = catalog.species();
+    return std::any_of(all.cbegin(), all.cend(), [&](const Species &other) {
+        return !other.id && other.name == species.name && other.groupId == species.groupId;
+    });
+}
+
+// Brings back the used entries the install took away; returns how many groups and species.
+std::pair<int, int> keep(SpeciesProvider &catalog, const InUse &used)
+{
+    QList<SpeciesGroup> customGroups = catalog.getCustomGroups();
+    QList<Species> customSpecies = catalog.getCustomSpecies();
+    QList<DeletedEntry> deletions = catalog.getAllDeletedEntries();
+    const auto undelete = [&deletions](const QString &type, const QString &id) {
+        deletions.removeIf(
+            [&](const DeletedEntry &entry) { return entry.type == type && entry.id == id; });
+    };
+    int groups = 0;
+    for (const SpeciesGroup &group : used.groups) {
+        if (catalog.getGroupById(*group.id))
+            continue;
+        if (catalog.isCustomGroup(*group.id))
+            customGroups.append(group);
+        else
+            undelete(QStringLiteral("group"), *group.id);
+        ++groups;
+    }
+    int species = 0;
+    for (const Species &entry : used.species) {
+        if (isVisible(catalog, entry))
+            continue;
+        if (!entry.id || catalog.isCustomSpecies(*entry.id))
+            customSpecies.append(entry);
+        else
+            undelete(QStringLiteral("species"), *entry.id);
+        ++species;
+    }
+    if (groups == 0 && species == 0)
+        return {0, 0};
+    catalog.setCustomGroups(customGroups);
+    catalog.setCustomSpecies(customSpecies);
+    if (deletions != catalog.getAllDeletedEntries()) {
+        catalog.replaceDeletedEntries(deletions);
+        catalog.refreshDeletions();
+    }
+    return {groups, species};
 }
 
 } // namespace
@@ -55,11 +143,13 @@ std::optional<Content> collect(const SpeciesProvider &species, SpeciesType mode)
     return content;
 }
 
-Installed install(SpeciesProvider &species, SpeciesType mode, const Content &content)
+Installed install(SpeciesProvider &species, SpeciesType mode, const Content &content,
+                  const QList<Specimen> &specimens)
 {
     const QString modeText = toString(mode);
     const SpeciesCatalog &french = BuiltInSpeciesCatalog::french();
     Installed installed;
+    const InUse used = inUse(species, specimens);
 
     QList<SpeciesGroup> groups;
     for (const SpeciesGroup &group : species.getCustomGroups())
@@ -93,6 +183,7 @@ Installed install(SpeciesProvider &species, SpeciesType mode, const Content &con
     species.importUserCustomizations(renames);
     installed.deletedEntries = int(content.deletedEntries.size());
     installed.renamedItems = int(content.renamedItems.size());
+    std::tie(installed.keptGroups, installed.keptSpecies) = keep(species, used);
     return installed;
 }
 

@@ -5,11 +5,13 @@
 #include "species/Species.h"
 #include "species/SpeciesGroup.h"
 #include "species/SpeciesType.h"
+#include "specimens/Specimen.h"
 
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QtGlobal>
 
 #include <optional>
 
@@ -23,6 +25,9 @@ class SpeciesProvider;
 namespace speciescatalogfile {
 
 QString fileType(SpeciesType mode);
+
+// Ten thousand records of each kind, with names of a few dozen characters, fit in this.
+inline constexpr qint64 kMaxFileBytes = qint64(4) << 20;
 
 struct Content
 {
@@ -56,26 +61,39 @@ struct ReadResult
     std::optional<QString> error;          // message key
 };
 
-// Reads the text of a file. Not JSON: "speciesFile.load.unreadable". A fileType of neither
-// kind, groups or species not lists, or any record the catalog could not use (a group without
-// text id, type and name, a species without text id, groupId and name, a deletion or rename
-// without text id and type): "speciesFile.load.invalid".
+// Reads the text of a file. Not JSON (or beyond the reader's bounds):
+// "speciesFile.load.unreadable". A fileType of neither kind, groups or species not lists, or
+// any record the catalog could not use (a group without text id, type and name or without a
+// colour the program can paint, a species without text id, groupId and name, a deletion or
+// rename without text id and type, a text longer than its bound, an id given twice in one
+// list): "speciesFile.load.invalid".
 ReadResult read(QByteArrayView text);
 
-// Counts of what a file installed.
+// Reads the file at `path`; one that is not a regular file, cannot be read or is larger than
+// kMaxFileBytes gives "speciesFile.load.unreadable". Touches nothing but the file, so it runs
+// on any thread.
+ReadResult readFile(const QString &path);
+
+// Counts of what a file installed, and of the entries kept against it.
 struct Installed
 {
     int groups = 0;
     int species = 0;
     int deletedEntries = 0;
     int renamedItems = 0;
+    int keptGroups = 0;
+    int keptSpecies = 0;
     bool operator==(const Installed &) const = default;
 };
 
 // Replaces the customisations of `mode` with the file's: its custom groups and species (the
 // built-in group records a file carries are dropped), the whole deletion registry when the
-// file has deletions, and the whole rename registry in every case.
-Installed install(SpeciesProvider &species, SpeciesType mode, const Content &content);
+// file has deletions, and the whole rename registry in every case. A species or group that
+// `specimens` use is kept, as the species manager keeps it: a custom one the file lacks stays
+// in the custom lists, a built-in one the file deletes is not deleted. A species is used when a
+// specimen carries its id or its name, a group when a specimen or a used species is of it.
+Installed install(SpeciesProvider &species, SpeciesType mode, const Content &content,
+                  const QList<Specimen> &specimens = {});
 
 } // namespace speciescatalogfile
 

@@ -2,10 +2,14 @@
 
 #include "AnalysisFileLimits.h"
 #include "base/Messages.h"
+#include "base/PaintColor.h"
 #include "base/io/FileAccess.h"
 #include "base/io/JsonRead.h"
 #include "base/io/JsonText.h"
 #include "base/io/JsonTextReader.h"
+#include "species/RecordBounds.h"
+
+#include <QSet>
 
 // The file's text in both directions, apart from the catalog it is made from or goes into.
 namespace duvuved::speciescatalogfile {
@@ -25,7 +29,36 @@ bool hasTexts(const Json &record, std::initializer_list<const char *> keys)
     return true;
 }
 
-// The records of a list, each checked for the members the catalog needs; none when any fails.
+QString idOf(const SpeciesGroup &group)
+{
+    return group.id.value_or(QString());
+}
+QString idOf(const Species &species)
+{
+    return species.id.value_or(QString());
+}
+QString idOf(const DeletedEntry &entry)
+{
+    return entry.id;
+}
+QString idOf(const RenamedItem &item)
+{
+    return item.id;
+}
+
+// A group is painted in the species lists and on the photo: its colour must be one the
+// painters read, as a category's is.
+bool isUsable(const SpeciesGroup &group)
+{
+    return isPaintableColor(group.color);
+}
+template <typename Record> bool isUsable(const Record &)
+{
+    return true;
+}
+
+// The records of a list, each checked for the members the catalog needs, its texts' lengths
+// and an id no other record of the list has; none when any fails.
 template <typename Record>
 std::optional<QList<Record>> readList(const Json *list, std::initializer_list<const char *> keys)
 {
@@ -34,12 +67,18 @@ std::optional<QList<Record>> readList(const Json *list, std::initializer_list<co
         return records;
     if (jsonread::checkArray(*list, kMaxCatalogRecords) != jsonread::ArrayCheck::Fits)
         return std::nullopt;
+    QSet<QString> ids;
     for (const Json &entry : *list) {
         if (!hasTexts(entry, keys))
             return std::nullopt;
         std::optional<Record> record = Record::fromJson(entry);
-        if (!record)
+        if (!record || !fitsTextBounds(*record) || !isUsable(*record))
             return std::nullopt;
+        if (ids.contains(idOf(*record))) {
+            qCWarning(lcFiles) << "Load species error: id given twice:" << idOf(*record);
+            return std::nullopt;
+        }
+        ids.insert(idOf(*record));
         records.append(std::move(*record));
     }
     return records;
@@ -84,8 +123,7 @@ ReadResult read(QByteArrayView text)
     ReadResult result;
     JsonReadLimits limits;
     limits.maxDepth = kAnalysisFileMaxDepth;
-    limits.maxBytes = kAnalysisFileMaxBytes;
-    limits.maxValues = kAnalysisFileMaxValues;
+    limits.maxBytes = size_t(kMaxFileBytes);
     const JsonReadResult json =
         readJsonText(std::string_view(text.data(), size_t(text.size())), limits);
     if (!json.ok()) {
@@ -115,6 +153,20 @@ ReadResult read(QByteArrayView text)
     result.mode = type == fileType(SpeciesType::Fauna) ? SpeciesType::Fauna : SpeciesType::Flora;
     result.content = {*groupList, *speciesList, *deleted, *renamed};
     return result;
+}
+
+ReadResult readFile(const QString &path)
+{
+    QString error;
+    const std::optional<QByteArray> content =
+        FileAccess::readFileBytes(path, kMaxFileBytes, &error);
+    if (!content) {
+        qCWarning(lcFiles) << "Load species error:" << path << error;
+        ReadResult result;
+        result.error = DUVUVED_MESSAGE_ID("speciesFile.load.unreadable");
+        return result;
+    }
+    return read(*content);
 }
 
 } // namespace duvuved::speciescatalogfile

@@ -3,6 +3,7 @@
 #include "app/sections/ImageFileChooser.h"
 #include "app/sections/ImageStationSection.h"
 #include "base/Messages.h"
+#include "base/TextBounds.h"
 #include "base/WorkflowProvider.h"
 #include "base/widgets/ActionButton.h"
 #include "base/widgets/TextField.h"
@@ -179,6 +180,21 @@ private slots:
         QTest::keyClick(f.station(), Qt::Key_End);
         QTest::keyClicks(f.station(), QStringLiteral("a"));
         QCOMPARE(f.categories.station(), QStringLiteral("Glénan B12a"));
+    }
+
+    // The field stops at the length a file may carry, typed or pasted.
+    void stationStopsAtItsBound()
+    {
+        ImageSectionFixture f;
+        f.workflow.setWorkflowStep(WorkflowStep::ImageLoaded);
+        QTest::mouseClick(f.station(), Qt::LeftButton);
+        QTest::keyClicks(f.station(), QString(kMaxNameLength - 1, QLatin1Char('s')));
+        QTest::keyClicks(f.station(), QStringLiteral("XYZ"));
+        QCOMPARE(f.categories.station(),
+                 QString(kMaxNameLength - 1, QLatin1Char('s')) + QLatin1Char('X'));
+        f.station()->selectAll();
+        f.station()->insert(QString(5000, QLatin1Char('p')));
+        QCOMPARE(f.categories.station().size(), kMaxNameLength);
     }
 
     void disabledFieldTakesNoTyping()

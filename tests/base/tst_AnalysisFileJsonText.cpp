@@ -129,6 +129,65 @@ private slots:
         }
     }
 
+    // The reader counts a document's memory as jsonDocumentMemory does, so a writer knows
+    // before writing whether its text reads back: a budget of exactly that takes the text, one
+    // byte less refuses it, wherever the values stand.
+    void memoryBoundIsExact_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<size_t>("atLeast");
+        QTest::newRow("scalar") << QByteArray("7") << sizeof(Json);
+        QTest::newRow("empty strings") << QByteArray("[\"\", \"\", \"\"]") << size_t(3 * 64);
+        QTest::newRow("long strings and keys")
+            << QByteArray("{\"a key longer than fifteen\": \"a text longer than fifteen\", "
+                          "\"b\": [[], {}, null, 1.5, true]}")
+            << size_t(300);
+        QTest::newRow("many members, indexed")
+            << QByteArray("{\"k0\":0,\"k1\":1,\"k2\":2,\"k3\":3,\"k4\":4,\"k5\":5,\"k6\":6,"
+                          "\"k7\":7,\"k8\":8,\"k9\":9,\"ka\":0,\"kb\":0,\"kc\":0,\"kd\":0,"
+                          "\"ke\":0,\"kf\":0,\"kg\":0,\"kh\":0}")
+            << size_t(18 * 48);
+    }
+    void memoryBoundIsExact()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(size_t, atLeast);
+        const std::string_view view(text.constData(), size_t(text.size()));
+        const JsonReadResult unbounded = readJsonText(view);
+        QVERIFY(unbounded.ok());
+        const size_t memory = jsonDocumentMemory(unbounded.value);
+        QVERIFY(memory >= atLeast);
+        JsonReadLimits limits;
+        limits.memoryPerByte = 0;
+        limits.memoryAllowance = memory;
+        QVERIFY(readJsonText(view, limits).ok());
+        limits.memoryAllowance = memory - 1;
+        const JsonReadResult refused = readJsonText(view, limits);
+        QVERIFY(!refused.ok());
+        QVERIFY(refused.error->kind == JsonReadError::Kind::TooLarge);
+        QVERIFY(refused.value.is_null());
+    }
+
+    // The bound grows with the text: many small values in a short text are refused, the same
+    // values spread over a text of their own size's worth are not.
+    void memoryBoundFollowsTheTextSize()
+    {
+        QByteArray dense = "[";
+        for (int i = 0; i < 10'000; ++i)
+            dense += "\"\",";
+        dense += "\"\"]";
+        JsonReadLimits limits;
+        limits.memoryPerByte = 3;
+        limits.memoryAllowance = 0;
+        const auto read = [&limits](const QByteArray &text) {
+            return readJsonText(std::string_view(text.constData(), size_t(text.size())), limits);
+        };
+        QVERIFY(!read(dense).ok());
+        QByteArray spread = dense;
+        spread.replace(",", QByteArray(30, ' ') + ",");
+        QVERIFY(read(spread).ok());
+    }
+
     // Where a fault stands: line, and column in bytes, both from 1.
     void faultsTellWhere_data()
     {

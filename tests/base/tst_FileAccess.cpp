@@ -375,10 +375,10 @@ private slots:
             QCOMPARE(f.dialogs.calls().last().extension, QStringLiteral(".json"));
         if (error.isEmpty()) {
             QVERIFY(!result.error);
-            QCOMPARE(result.content, QString::fromUtf8(bytes));
+            QCOMPARE(result.content, bytes);
         } else {
             QCOMPARE(result.error, std::optional<QString>(error));
-            QCOMPARE(result.content, QString());
+            QVERIFY(result.content.isEmpty());
         }
     }
 };

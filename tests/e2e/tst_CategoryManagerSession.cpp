@@ -103,7 +103,8 @@ private slots:
         // Load the saved set back.
         session.dialogs().answerOpen(FileDialogs::Result::chosen(path));
         QTest::mouseClick(dialog->categorySetSection()->loadButton(), Qt::LeftButton);
-        QCOMPARE(session.state().categories().categories(), saved);
+        QTRY_COMPARE(session.state().categories().categories(),
+                     saved); // read off the interface thread
         QVERIFY(!session.categoryButton(detailedCategorySet().at(4).id));
         QCOMPARE(manager->modeCaption()->text(), QStringLiteral("Custom"));
         QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);

@@ -279,10 +279,22 @@ private slots:
         QTest::newRow("canvas-space selection of negative width")
             << bytes(canvasSpace) << "analysis.validation.invalidMember";
 
-        // Lists beyond their bounds.
+        // Lists beyond their bounds. A list of that many empty entries holds more values than
+        // its text's size allows, and is refused for that first.
         QTest::newRow("too many specimens")
             << repeated("{\"specimens\": [", "{},", kMaxSpecimens, "{}]}")
-            << "analysis.read.tooManyEntries";
+            << "analysis.read.tooLarge";
+
+        // More values than a real file of the size holds: refused before they are all built.
+        QByteArray head = bytes(baseFile());
+        head.chop(1);
+        head += ", \"padding\": [";
+        QTest::newRow("a million empty strings")
+            << repeated(head, "\"\",", 1'000'000, "\"\"]}") << "analysis.read.tooLarge";
+        QTest::newRow("a million empty lists")
+            << repeated(head, "[],", 1'000'000, "[]]}") << "analysis.read.tooLarge";
+        QTest::newRow("half a million points")
+            << repeated(head, "{\"x\":0,\"y\":0},", 500'000, "{}]}") << "analysis.read.tooLarge";
         QTest::newRow("too many categories")
             << repeated("{\"categoryDefinitions\": [", "{},", kMaxCategoryDefinitions, "{}]}")
             << "analysis.read.tooManyEntries";

@@ -1,6 +1,7 @@
 #include "TestRegistry.h"
 
 #include "base/Messages.h"
+#include "base/TextBounds.h"
 #include "files/AnalysisFileValidator.h"
 
 #include <QTest>
@@ -198,6 +199,65 @@ private slots:
                  QStringLiteral("imageRotation"));
     }
 
+    // Every name a file carries is held to what a field takes; longer ones refuse the file
+    // and name their member. At the bound, a file is taken.
+    void textBounds_data()
+    {
+        QTest::addColumn<int>("extra"); // characters past the bound
+        QTest::addColumn<QString>("where");
+        QTest::newRow("station at the bound") << 0 << "station";
+        QTest::newRow("station past the bound") << 1 << "station";
+        QTest::newRow("category name past the bound") << 1 << "categoryDefinitions";
+        QTest::newRow("cell's category id past the bound") << 1 << "categories";
+        QTest::newRow("species name of a specimen past the bound") << 1 << "specimens";
+        QTest::newRow("group of a specimen at the bound") << 0 << "specimens.group";
+        QTest::newRow("custom species name past the bound") << 1 << "customSpecies";
+        QTest::newRow("custom group name past the bound") << 1 << "customSpeciesGroups";
+        QTest::newRow("deleted entry's name past the bound") << 1 << "deletedSpeciesEntries";
+        QTest::newRow("analysis name at its bound") << 800 << "name";
+        QTest::newRow("analysis name past its bound") << 801 << "name";
+    }
+    void textBounds()
+    {
+        QFETCH(int, extra);
+        QFETCH(QString, where);
+        const QString text(int(kMaxNameLength) + extra, QLatin1Char('x'));
+        AnalysisFileRecord record = validRecord();
+        AnalysisData &data = record.data;
+        Specimen specimen = completeSpecimen();
+        if (where == u"station")
+            data.station = text;
+        else if (where == u"name")
+            data.name = text;
+        else if (where == u"categoryDefinitions")
+            data.categoryDefinitions->first().name = text;
+        else if (where == u"categories")
+            data.categories->insert(2, text);
+        else if (where == u"specimens")
+            specimen.speciesName = text;
+        else if (where == u"specimens.group")
+            specimen.group = text;
+        else if (where == u"customSpecies")
+            data.customSpecies = QList<Species>{Species::makeCustom(text, QStringLiteral("g"))};
+        else if (where == u"customSpeciesGroups")
+            data.customSpeciesGroups = QList<SpeciesGroup>{SpeciesGroup::makeCustom(
+                QStringLiteral("fauna"), text, {}, QStringLiteral("#102030"), 1)};
+        else if (where == u"deletedSpeciesEntries")
+            data.deletedSpeciesEntries = QList<DeletedEntry>{
+                DeletedEntry::make(QStringLiteral("d"), QStringLiteral("group"), text, {})};
+        data.specimens = QList<Specimen>{specimen};
+        data.scaleCalibration = ScaleCalibration{};
+        data.scaleCalibration->isCalibrated = true;
+        const AnalysisValidation result = validateAnalysisData(record);
+        const bool past = where == u"name" ? text.size() > kMaxTextLength : extra > 0;
+        QCOMPARE(result.isValid, !past);
+        if (past) {
+            QCOMPARE(ids(result.errors), QStringList{"analysis.validation.textTooLong"});
+            QCOMPARE(result.errors.first().values.value(QStringLiteral("member")).toString(),
+                     where);
+        }
+    }
+
     void sameImageName_data()
     {
         QTest::addColumn<QString>("inFile");
@@ -261,7 +321,8 @@ private slots:
                                "analysis.validation.missingCalibration",
                                "analysis.validation.invalidSpecimens",
                                "analysis.validation.gridOutOfRange",
-                               "analysis.validation.invalidMember"}) {
+                               "analysis.validation.invalidMember",
+                               "analysis.validation.textTooLong"}) {
             const QString key = QString::fromLatin1(id);
             QVERIFY2(messages.contains(key), id);
             const QString text = messages.text(key, values);

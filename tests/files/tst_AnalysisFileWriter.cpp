@@ -2,6 +2,8 @@
 #include "tst_AnalysisFileFixtures.h"
 
 #include "files/AnalysisFileGeometry.h"
+#include "files/AnalysisFileLimits.h"
+#include "files/AnalysisFileReader.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -227,6 +229,63 @@ private slots:
                               [&saved](const QByteArray &, const QString &) { saved = true; });
         QVERIFY(!error.isEmpty());
         QVERIFY(!saved);
+    }
+
+    // The writer holds its text to the reader's bounds: a file of exactly the largest size the
+    // reader takes is written and reads back; one byte more is refused as too large, with no
+    // text to save. (The padding is the analysis's name: one long string costs the least time
+    // to write and to read.)
+    void textAtTheReadersBound()
+    {
+        const auto padded = [](qsizetype padding) {
+            AnalysisData data = smallAnalysis();
+            data.name = QString(padding, QLatin1Char('x'));
+            return data;
+        };
+        const qsizetype fill = qsizetype(kAnalysisFileMaxBytes) -
+                               analysisFileText(padded(0), smallImage(), fixedClock()).text.size();
+        {
+            const AnalysisWriteResult past =
+                analysisFileText(padded(fill + 1), smallImage(), fixedClock());
+            QVERIFY(!past.ok());
+            QVERIFY(past.tooLarge);
+            QVERIFY(past.text.isEmpty());
+        }
+        AnalysisWriteResult atBound = analysisFileText(padded(fill), smallImage(), fixedClock());
+        QVERIFY(atBound.ok());
+        QCOMPARE(size_t(atBound.text.size()), kAnalysisFileMaxBytes);
+        QVERIFY(readAnalysisFile(std::move(atBound.text), 800, 600).ok());
+    }
+
+    // More values than the reader takes for the text's size, or more entries in a list than a
+    // file may hold, are refused the same way.
+    void valuesPastTheReadersBound_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::newRow("category definitions") << "categoryDefinitions";
+        QTest::newRow("custom species") << "customSpecies";
+        QTest::newRow("unknown specimens of many values") << "unknownSpecimens";
+    }
+    void valuesPastTheReadersBound()
+    {
+        QFETCH(QString, list);
+        AnalysisData data = smallAnalysis();
+        if (list == u"categoryDefinitions") {
+            QList<Category> categories;
+            for (int i = 0; i <= kMaxCategoryDefinitions; ++i)
+                categories.append({QString::number(i), QStringLiteral("C"), QStringLiteral("red")});
+            data.categoryDefinitions = categories;
+        } else if (list == u"customSpecies") {
+            data.customSpecies = QList<Species>(kMaxCatalogRecords + 1,
+                                                Species::makeCustom(QStringLiteral("S"), "g"));
+        } else {
+            // Two million empty strings: more values than even their written lines may hold.
+            data.unknownSpecimens = {"{\"type\":\"coral\",\"l\":[" +
+                                     QByteArray("\"\",").repeated(2'000'000) + "\"\"]}"};
+        }
+        const AnalysisWriteResult result = analysisFileText(data, smallImage(), fixedClock());
+        QVERIFY(result.tooLarge);
+        QVERIFY(result.text.isEmpty());
     }
 
     void writingHandsTheTextToTheSaver()

@@ -10,9 +10,11 @@
 #include "categories/CategorySets.h"
 #include "files/CategorySetFile.h"
 #include "files/CategorySetSection.h"
+#include "files/SpeciesCatalogFile.h"
 
 #include <QFile>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -59,6 +61,14 @@ struct SectionFixture
         if (file.open(QIODevice::WriteOnly))
             file.write(content);
         return path;
+    }
+    // Clicks "Load Cat." and waits until the file, read off the interface thread, is dealt with.
+    void clickLoad()
+    {
+        QSignalSpy finished(&section, &CategorySetSection::loadFinished);
+        QTest::mouseClick(section.loadButton(), Qt::LeftButton);
+        QTRY_VERIFY(!section.isLoading());
+        QCOMPARE(finished.count(), 1);
     }
 };
 
@@ -128,6 +138,20 @@ private slots:
         QTest::newRow("colour missing")
             << fileWith("[" + good + ", {\"id\": \"b\", \"name\": \"B\"}]") << invalid;
         QTest::newRow("empty list") << fileWith("[]") << QString();
+        const auto entry = [](const QByteArray &id, const QByteArray &name) {
+            return "{\"id\": \"" + id + "\", \"name\": \"" + name + "\", \"color\": \"#102030\"}";
+        };
+        QTest::newRow("id given twice") << fileWith("[" + entry("a", "A") + ", " + entry("b", "B") +
+                                                    ", " + entry("a", "C") + "]")
+                                        << invalid;
+        QTest::newRow("name past the bound")
+            << fileWith("[" + entry("a", QByteArray(201, 'X')) + "]") << invalid;
+        QTest::newRow("id past the bound")
+            << fileWith("[" + entry(QByteArray(201, 'a'), "A") + "]") << invalid;
+        QTest::newRow("colour past the bound")
+            << fileWith("[{\"id\": \"a\", \"name\": \"A\", \"color\": \"rgba(1, 2, 3," +
+                        QByteArray(200, ' ') + "0.5)\"}]")
+            << invalid;
     }
     void refusals()
     {
@@ -187,7 +211,7 @@ private slots:
             f.dialogs.answerChooser(answer);
         f.categories.setCategories(detailedCategorySet());
 
-        QTest::mouseClick(f.section.loadButton(), Qt::LeftButton);
+        f.clickLoad();
         QCOMPARE(f.dialogs.calls().size(), 1); // never a second chooser
         if (native)
             QCOMPARE(f.dialogs.calls().first().type.description, QStringLiteral("Category Files"));
@@ -213,7 +237,7 @@ private slots:
             f.write(QStringLiteral("set.json"),
                     categorysetfile::text(loaded, kWritten, kWritten).toUtf8())));
 
-        QTest::mouseClick(f.section.loadButton(), Qt::LeftButton);
+        f.clickLoad();
         QCOMPARE(f.categories.categories(), loaded);
         QCOMPARE(f.categories.cellCategories(), cells);
         QCOMPARE(f.toasts.message(), QStringLiteral("Categories loaded successfully"));
@@ -255,6 +279,76 @@ private slots:
         QCOMPARE(dialog->field()->text(), QStringLiteral("reef "));
         QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
         QVERIFY(QFile::exists(f.files.downloadsDirectory() + QStringLiteral("/reef .json")));
+    }
+
+    // A name as long as a field takes is read; the whole list of a real file is.
+    void namesAtTheBoundAreTaken()
+    {
+        Category longest = gravel();
+        longest.name = QString(200, QChar(0x00e9));
+        const auto read = categorysetfile::read(
+            categorysetfile::text({longest}, kWritten, kWritten).toUtf8(), QStringLiteral("x"));
+        QCOMPARE(read.categories, QList<Category>{longest});
+    }
+
+    // A file larger than a category set can be is not read at all; the list stays.
+    void fileLargerThanASetIsRefused()
+    {
+        SectionFixture f;
+        f.categories.setCategories(simpleCategorySet());
+        QByteArray text = categorysetfile::text({gravel()}, kWritten, kWritten).toUtf8();
+        text.insert(1, QByteArray(int(categorysetfile::kMaxFileBytes), ' '));
+        f.dialogs.answerOpen(
+            FileDialogs::Result::chosen(f.write(QStringLiteral("big.json"), text)));
+        f.clickLoad();
+        QCOMPARE(f.toasts.message(), QStringLiteral("Cannot load category file"));
+        QCOMPARE(f.categories.categories(), simpleCategorySet());
+    }
+
+    // The Load button rests while the file is read off the interface thread; the list changes
+    // only once it is read.
+    void readsOffTheInterfaceThread()
+    {
+        SectionFixture f;
+        f.dialogs.answerOpen(FileDialogs::Result::chosen(
+            f.write(QStringLiteral("set.json"),
+                    categorysetfile::text({gravel()}, kWritten, kWritten).toUtf8())));
+        QSignalSpy finished(&f.section, &CategorySetSection::loadFinished);
+        QTest::mouseClick(f.section.loadButton(), Qt::LeftButton);
+        QVERIFY(f.section.isLoading());
+        QVERIFY(!f.section.loadButton()->isEnabled());
+        QVERIFY(f.categories.categories() != QList<Category>{gravel()});
+        QVERIFY(finished.wait());
+        QVERIFY(f.section.loadButton()->isEnabled());
+        QCOMPARE(f.categories.categories(), QList<Category>{gravel()});
+    }
+
+    // Category and catalog files take the same colours: those every painter reads.
+    void oneColourRuleForBothFiles_data()
+    {
+        QTest::addColumn<QByteArray>("color");
+        QTest::addColumn<bool>("paintable");
+        QTest::newRow("rgba") << QByteArray("rgba(10, 20, 30, 0.5)") << true;
+        QTest::newRow("rgb") << QByteArray("rgb(10, 20, 30)") << true;
+        QTest::newRow("hex") << QByteArray("#4caf50") << true;
+        QTest::newRow("short hex") << QByteArray("#4a5") << true;
+        QTest::newRow("name") << QByteArray("coral") << true;
+        QTest::newRow("not a colour") << QByteArray("banana") << false;
+        QTest::newRow("empty") << QByteArray("") << false;
+        QTest::newRow("hex cut short") << QByteArray("#4caf5") << false;
+    }
+    void oneColourRuleForBothFiles()
+    {
+        QFETCH(QByteArray, color);
+        QFETCH(bool, paintable);
+        const auto categories = categorysetfile::read(
+            fileWith("[{\"id\": \"a\", \"name\": \"A\", \"color\": \"" + color + "\"}]"), {});
+        const auto catalog = speciescatalogfile::read(
+            "{\"fileType\": \"vodeza-deridezi-fauna-species\", \"groups\": [{\"id\": \"g\", "
+            "\"type\": \"fauna\", \"name\": \"G\", \"color\": \"" +
+            color + "\"}], \"species\": []}");
+        QCOMPARE(!categories.error, paintable);
+        QCOMPARE(!catalog.error, paintable);
     }
 
     void saveFailureIsReported()

@@ -5,6 +5,7 @@
 #include "base/io/FileAccess.h"
 #include "base/widgets/ActionButton.h"
 #include "base/widgets/Chip.h"
+#include "files/AnalysisFileLimits.h"
 #include "files/AnalysisFileReader.h"
 #include "files/AnalysisGatherer.h"
 #include "files/RExportSection.h"
@@ -235,6 +236,40 @@ private slots:
         QCOMPARE(dialog->fileName(), QStringLiteral("kept"));
         QVERIFY(f.dialogs.calls().isEmpty());
         QVERIFY(QDir(f.dir.path()).entryList({"*.json"}).isEmpty());
+    }
+
+    // An analysis the reader could not take back is refused before anything is written: the
+    // file chosen earlier stays as it was and the user is told why.
+    void analysisPastTheReadersBoundIsNotWritten()
+    {
+        SaveLoadFixture f;
+        f.categories.setStation(QStringLiteral("S1"));
+        f.selection.setSelection(SelectionArea{100, 150, 400, 300});
+        f.selection.setIsLocked(true);
+        f.paintCells(2);
+        QList<Category> categories = f.categories.categories();
+        while (categories.size() <= kMaxCategoryDefinitions)
+            categories.append({QStringLiteral("extra-%1").arg(categories.size()),
+                               QStringLiteral("Extra"), QStringLiteral("rgba(1, 2, 3, 0.5)")});
+        f.categories.setCategories(categories);
+        const QString path = f.savedPath(QStringLiteral("kept.json"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("earlier analysis");
+        old.close();
+        f.controller->openSaveDialog();
+        f.dialogs.answerSave(FileDialogs::Result::chosen(path));
+
+        QVERIFY(!f.controller->saveSession(QStringLiteral("kept")));
+        QCOMPARE(f.shown,
+                 (QList<ShownToast>{
+                     {"The analysis is too large to save: its file would be larger than 128 MB "
+                      "or hold more values than a file can be read with. Nothing was written.",
+                      Severity::Error}}));
+        QVERIFY(f.dialogs.calls().isEmpty());
+        QVERIFY(f.controller->saveDialog()->isVisible());
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("earlier analysis"));
     }
 
     void failsWithoutAnImage()

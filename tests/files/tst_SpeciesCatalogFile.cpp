@@ -9,6 +9,7 @@
 #include "base/widgets/FileNameDialog.h"
 #include "files/CatalogFileSection.h"
 #include "files/SpeciesCatalogFile.h"
+#include "specimens/SpecimenProvider.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,12 +54,14 @@ struct SectionFixture : SpeciesFixture
     ToastProvider toasts;
     FileDialogsScripted dialogs;
     FileAccess files{dialogs, folder.filePath(QStringLiteral("downloads"))};
+    SpecimenProvider specimens{provider};
     std::unique_ptr<CatalogFileSection> section;
 
     explicit SectionFixture(SpeciesType mode = SpeciesType::Fauna)
     {
         switchTo(QStringLiteral("en"));
-        section = std::make_unique<CatalogFileSection>(messages, provider, toasts, files, mode);
+        section = std::make_unique<CatalogFileSection>(messages, provider, specimens, toasts, files,
+                                                       mode);
     }
 
     // Saves through the naming dialog with `name` typed over the one offered.
@@ -83,10 +87,18 @@ struct SectionFixture : SpeciesFixture
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+    // Clicks Load and waits until the file, read off the interface thread, is dealt with.
+    void clickLoad()
+    {
+        QSignalSpy finished(section.get(), &CatalogFileSection::loadFinished);
+        QTest::mouseClick(section->loadButton(), Qt::LeftButton);
+        QTRY_VERIFY(!section->isLoading());
+        QCOMPARE(finished.count(), 1);
+    }
     void load(const QString &path)
     {
         dialogs.answerOpen(FileDialogs::Result::chosen(path));
-        QTest::mouseClick(section->loadButton(), Qt::LeftButton);
+        clickLoad();
     }
     QStringList downloads() { return QDir(files.downloadsDirectory()).entryList(QDir::Files); }
 };
@@ -227,6 +239,51 @@ private slots:
         QTest::newRow("renames not a list")
             << catalogText(lists + ", \"renamedItems\": 4") << invalid;
         QTest::newRow("valid, empty") << catalogText(lists) << QString();
+        const auto group = [](const QByteArray &id, const QByteArray &color) {
+            return "{\"id\": \"" + id + "\", \"type\": \"fauna\", \"name\": \"G\", \"color\": \"" +
+                   color + "\"}";
+        };
+        const auto species = [](const QByteArray &id, const QByteArray &name) {
+            return "{\"id\": \"" + id + "\", \"groupId\": \"g\", \"name\": \"" + name + "\"}";
+        };
+        QTest::newRow("group colour no painter reads")
+            << catalogText("\"groups\": [" + group("g", "banana") + "], \"species\": []")
+            << invalid;
+        QTest::newRow("group without colour")
+            << catalogText("\"groups\": [{\"id\": \"g\", \"type\": \"fauna\", \"name\": \"G\"}], "
+                           "\"species\": []")
+            << invalid;
+        QTest::newRow("group colour as categories have it")
+            << catalogText("\"groups\": [" + group("g", "rgba(1, 2, 3, 0.5)") +
+                           "], \"species\": []")
+            << QString();
+        QTest::newRow("group id twice")
+            << catalogText("\"groups\": [" + group("g", "#102030") + ", " + group("g", "#203040") +
+                           "], \"species\": []")
+            << invalid;
+        QTest::newRow("species id twice")
+            << catalogText("\"groups\": [], \"species\": [" + species("s", "A") + ", " +
+                           species("s", "B") + "]")
+            << invalid;
+        QTest::newRow("species name at the bound")
+            << catalogText("\"groups\": [], \"species\": [" + species("s", QByteArray(200, 'X')) +
+                           "]")
+            << QString();
+        QTest::newRow("species name past the bound")
+            << catalogText("\"groups\": [], \"species\": [" + species("s", QByteArray(201, 'X')) +
+                           "]")
+            << invalid;
+        QTest::newRow("group description past its bound")
+            << catalogText("\"groups\": [{\"id\": \"g\", \"type\": \"fauna\", \"name\": \"G\", "
+                           "\"color\": \"#102030\", \"description\": \"" +
+                           QByteArray(1001, 'X') + "\"}], \"species\": []")
+            << invalid;
+        QTest::newRow("rename past the bound")
+            << catalogText(lists +
+                           ", \"renamedItems\": [{\"id\": \"r\", \"type\": \"group\", "
+                           "\"newName\": \"" +
+                           QByteArray(201, 'X') + "\"}]")
+            << invalid;
     }
     void readRefusals()
     {
@@ -324,14 +381,14 @@ private slots:
         SectionFixture f;
         // A native dialog cancelled: silent, no second chooser.
         f.dialogs.answerOpen(FileDialogs::Result::cancelled());
-        QTest::mouseClick(f.section->loadButton(), Qt::LeftButton);
+        f.clickLoad();
         QVERIFY(!f.toasts.isOpen());
         QCOMPARE(f.dialogs.kinds(), QList{FileDialogsScripted::Kind::Open});
 
-        // An unreadable file from the native dialog: asked again through the plain chooser.
-        f.dialogs.answerOpen(FileDialogs::Result::chosen(f.write("bad.json", "not json")));
+        // A native dialog that breaks down: the plain chooser, which gives no file.
+        f.dialogs.answerOpen(FileDialogs::Result::failed(QStringLiteral("portal gone")));
         f.dialogs.answerChooser(FileDialogs::Result::noFile());
-        QTest::mouseClick(f.section->loadButton(), Qt::LeftButton);
+        f.clickLoad();
         QCOMPARE(f.dialogs.kinds().mid(1),
                  (QList{FileDialogsScripted::Kind::Open, FileDialogsScripted::Kind::Chooser}));
         QCOMPARE(f.toasts.message(), QStringLiteral("No file selected"));
@@ -339,13 +396,107 @@ private slots:
         // Without native dialogs: the chooser; a file that is not JSON.
         f.toasts.close();
         f.dialogs.setNativeDialogsAvailable(false);
-        f.dialogs.answerChooser(FileDialogs::Result::chosen(f.folder.filePath("bad.json")));
-        QTest::mouseClick(f.section->loadButton(), Qt::LeftButton);
+        f.dialogs.answerChooser(FileDialogs::Result::chosen(f.write("bad.json", "not json")));
+        f.clickLoad();
         QCOMPARE(f.toasts.message(), QStringLiteral("Unable to load species data"));
         f.toasts.close();
         f.dialogs.answerChooser(FileDialogs::Result::cancelled());
-        QTest::mouseClick(f.section->loadButton(), Qt::LeftButton);
+        f.clickLoad();
         QVERIFY(!f.toasts.isOpen());
+    }
+
+    // A file chosen in the open dialog that cannot be taken says why, at once: no second
+    // chooser comes up, and the catalog stays as it was.
+    void chosenFileThatCannotBeReadSaysWhy_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        const QByteArray whole =
+            catalogText("\"groups\": [], \"species\": [{\"id\": \"s\", \"groupId\": \"" +
+                        kMollusks.toUtf8() + "\", \"name\": \"Sea hare\"}]");
+        QTest::newRow("cut short") << whole.left(whole.size() / 2);
+        QTest::newRow("larger than a catalog can be")
+            << whole.left(whole.size() - 1) +
+                   QByteArray(int(speciescatalogfile::kMaxFileBytes), ' ') + "}";
+    }
+    void chosenFileThatCannotBeReadSaysWhy()
+    {
+        QFETCH(QByteArray, content);
+        SectionFixture f;
+        const UserCustomizations before = f.provider.exportUserCustomizations();
+        f.load(f.write(QStringLiteral("in.json"), content));
+        QCOMPARE(f.dialogs.kinds(), QList{FileDialogsScripted::Kind::Open});
+        QVERIFY(f.toasts.isOpen());
+        QCOMPARE(f.toasts.message(), QStringLiteral("Unable to load species data"));
+        QCOMPARE(f.toasts.severity(), Severity::Error);
+        QCOMPARE(f.provider.exportUserCustomizations(), before);
+    }
+
+    // The Load button rests while a file is read off the interface thread; the catalog changes
+    // only once it is read.
+    void readsOffTheInterfaceThread()
+    {
+        SectionFixture f;
+        const QByteArray text =
+            catalogText("\"groups\": [], \"species\": [{\"id\": \"s1\", \"groupId\": \"" +
+                        kMollusks.toUtf8() + "\", \"name\": \"Sea hare\"}]");
+        f.dialogs.answerOpen(FileDialogs::Result::chosen(f.write(QStringLiteral("in.json"), text)));
+        QSignalSpy finished(f.section.get(), &CatalogFileSection::loadFinished);
+        QTest::mouseClick(f.section->loadButton(), Qt::LeftButton);
+        QVERIFY(f.section->isLoading());
+        QVERIFY(!f.section->loadButton()->isEnabled());
+        QVERIFY(f.provider.getCustomSpecies().isEmpty());
+        QVERIFY(finished.wait());
+        QVERIFY(f.section->loadButton()->isEnabled());
+        QCOMPARE(namesOf(f.provider.getCustomSpecies()), QStringList{"Sea hare"});
+    }
+
+    // A file that lacks the species and groups specimens use does not take them away: custom
+    // ones stay in the custom lists, built-in ones the file deletes stay visible, and the
+    // notification says how many were kept.
+    void keepsWhatSpecimensUse()
+    {
+        SectionFixture f;
+        const QString tunicates = f.provider.addCustomGroup(
+            SpeciesGroup::makeCustom(QStringLiteral("fauna"), QStringLiteral("Tunicates"), {},
+                                     QStringLiteral("#102030"), 11));
+        const QString squirt = f.provider.addCustomSpecies(
+            Species::makeCustom(QStringLiteral("Sea squirt"), tunicates));
+        const QString unused =
+            f.provider.addCustomSpecies(Species::makeCustom(QStringLiteral("Unused"), kMollusks));
+        const QString urchin = builtInSpeciesId(kEchinoderms, QStringLiteral("Echinus esculentus"));
+        QVERIFY(!urchin.isEmpty());
+        const auto specimenOf = [&](const Species &species, const SpeciesGroup &group) {
+            Specimen specimen;
+            specimen.type = SpecimenType::Fauna;
+            specimen.speciesId = species.id.value_or(QString());
+            specimen.speciesName = species.name;
+            specimen.groupId = group.id.value_or(QString());
+            specimen.group = group.name;
+            specimen.groupColor = group.color;
+            specimen.coordinates = QList<QPointF>{{10, 10}};
+            return specimen;
+        };
+        f.specimens.addSpecimen(
+            specimenOf(*f.provider.getSpeciesById(squirt), *f.provider.getGroupById(tunicates)));
+        f.specimens.addSpecimen(
+            specimenOf(*f.provider.getSpeciesById(urchin), *f.provider.getGroupById(kEchinoderms)));
+
+        // The file brings one species of its own and deletes the sea urchin.
+        const QByteArray text = catalogText(
+            "\"groups\": [], \"species\": [{\"id\": \"s1\", \"groupId\": \"" + kMollusks.toUtf8() +
+            "\", \"name\": \"Sea hare\"}], \"deletedEntries\": [{\"id\": \"" + urchin.toUtf8() +
+            "\", \"type\": \"species\", \"name\": \"Echinus esculentus\", "
+            "\"deletedAt\": \"2025-01-01T00:00:00.000Z\"}]");
+        f.load(f.write(QStringLiteral("in.json"), text));
+
+        QVERIFY(f.provider.getSpeciesById(squirt));
+        QVERIFY(f.provider.getGroupById(tunicates));
+        QVERIFY(f.provider.getSpeciesById(urchin));
+        QVERIFY(!f.provider.getSpeciesById(unused));
+        QVERIFY(f.provider.getSpeciesById(QStringLiteral("s1")));
+        QCOMPARE(f.toasts.message(),
+                 QStringLiteral("Loaded 0 custom groups, 1 species, 1 deleted items, 0 "
+                                "customizations. Kept 2 species and 1 groups that specimens use."));
     }
 };
 

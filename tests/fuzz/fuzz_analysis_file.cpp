@@ -46,6 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         image.naturalHeight = record.imageMetadata->naturalHeight;
     }
     const AnalysisWriteResult output = analysisFileText(written, image);
+    if (output.tooLarge)
+        return 0; // refused as the reader would refuse it
     if (!output.ok())
         __builtin_trap();
     const JsonReadResult json =

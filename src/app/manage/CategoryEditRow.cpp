@@ -1,6 +1,7 @@
 #include "CategoryEditRow.h"
 
 #include "base/Messages.h"
+#include "base/TextBounds.h"
 #include "base/widgets/ActionButton.h"
 #include "categories/CategoryColors.h"
 
@@ -30,6 +31,7 @@ CategoryEditRow::CategoryEditRow(const Messages &messages, bool disableConfirmWh
     row->setContentsMargins(0, 2, 0, 2);
     row->setSpacing(Theme::spacing / 2);
     m_name = new QLineEdit(this);
+    m_name->setMaxLength(int(kMaxNameLength));
     m_name->setObjectName(QStringLiteral("categoryNameField"));
     m_name->setInputMethodHints(Qt::ImhNoPredictiveText);
     m_pick = iconButton(QStringLiteral("palette"), Theme::primary, this);

@@ -1,5 +1,7 @@
 #include "ColorButton.h"
 
+#include "base/PaintColor.h"
+
 #include "base/widgets/Theme.h"
 
 #include <QPainter>
@@ -30,7 +32,7 @@ void ColorButton::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(hasFocus() ? Theme::primary : QColor(0, 0, 0, 60), 1));
-    p.setBrush(QColor(m_color));
+    p.setBrush(paintColor(m_color));
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), Theme::radius, Theme::radius);
 }
 

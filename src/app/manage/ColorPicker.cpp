@@ -1,5 +1,7 @@
 #include "ColorPicker.h"
 
+#include "base/PaintColor.h"
+
 #include <QColorDialog>
 #include <QPainter>
 
@@ -20,7 +22,7 @@ QPixmap colorDisc(const QString &color, int diameter)
     QPainter p(&disc);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    const QColor fill(color);
+    const QColor fill = paintColor(color);
     p.setBrush(fill.isValid() ? fill : QColor(0x80, 0x80, 0x80));
     p.drawEllipse(QRectF(0, 0, diameter, diameter));
     return disc;

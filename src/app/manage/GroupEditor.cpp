@@ -2,6 +2,7 @@
 
 #include "ColorButton.h"
 #include "base/Messages.h"
+#include "base/TextBounds.h"
 #include "base/ToastProvider.h"
 #include "base/widgets/ActionButton.h"
 #include "base/widgets/Icons.h"
@@ -14,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace duvuved {
@@ -83,6 +86,7 @@ QWidget *GroupEditor::buildForm()
     auto *nameColumn = new QVBoxLayout;
     m_formNameLabel = makeLabel(Theme::TextRole::Caption, form);
     m_formName = new QLineEdit(form);
+    m_formName->setMaxLength(int(kMaxNameLength));
     m_formName->setInputMethodHints(Qt::ImhNoPredictiveText);
     nameColumn->addWidget(m_formNameLabel);
     nameColumn->addWidget(m_formName);
@@ -118,8 +122,17 @@ QWidget *GroupEditor::buildForm()
         m_formSave->setEnabled(!name.trimmed().isEmpty());
     });
     connect(m_formName, &QLineEdit::returnPressed, m_formSave, &ActionButton::click);
-    connect(m_formDescription, &QPlainTextEdit::textChanged, this,
-            [this] { m_groupForm.description = m_formDescription->toPlainText(); });
+    connect(m_formDescription, &QPlainTextEdit::textChanged, this, [this] {
+        QString description = m_formDescription->toPlainText();
+        // A text box has no length bound of its own: typing stops where a line field's would.
+        if (description.size() > kMaxTextLength) {
+            description.truncate(kMaxTextLength);
+            const QSignalBlocker blocker(m_formDescription);
+            m_formDescription->setPlainText(description);
+            m_formDescription->moveCursor(QTextCursor::End);
+        }
+        m_groupForm.description = description;
+    });
     connect(m_formColor, &ColorButton::colorChosen, this,
             [this](const QString &color) { m_groupForm.color = color; });
     connect(m_formSave, &ActionButton::clicked, this, &GroupEditor::handleSaveGroup);

@@ -2,6 +2,7 @@
 
 #include "ColorButton.h"
 #include "base/Messages.h"
+#include "base/TextBounds.h"
 #include "base/widgets/ActionButton.h"
 #include "base/widgets/Chip.h"
 #include "base/widgets/ThemedLabel.h"
@@ -92,10 +93,12 @@ GroupRow::GroupRow(const Messages &messages, const SpeciesGroup &group, const Fo
     row->setSpacing(Theme::spacing);
     row->addWidget(disc(group.color, this));
     m_name = new QLineEdit(form.name, this);
+    m_name->setMaxLength(int(kMaxNameLength));
     m_name->setPlaceholderText(
         messages.text(QStringLiteral("speciesManager.group.namePlaceholder")));
     m_name->setInputMethodHints(Qt::ImhNoPredictiveText);
     m_description = new QLineEdit(form.description, this);
+    m_description->setMaxLength(int(kMaxTextLength));
     m_description->setPlaceholderText(
         messages.text(QStringLiteral("speciesManager.group.descriptionPlaceholder")));
     m_color = new ColorButton(QSize(32, 32), this);

@@ -2,6 +2,7 @@
 
 #include "ColorPicker.h"
 #include "base/Messages.h"
+#include "base/TextBounds.h"
 #include "base/ToastProvider.h"
 #include "base/widgets/ActionButton.h"
 #include "base/widgets/Notice.h"
@@ -92,6 +93,7 @@ QWidget *SpeciesEditor::buildForm()
     column->addWidget(m_formTitle);
     m_formNameLabel = makeLabel(Theme::TextRole::Caption, form);
     m_formName = new QLineEdit(form);
+    m_formName->setMaxLength(int(kMaxNameLength));
     m_formName->setInputMethodHints(Qt::ImhNoPredictiveText);
     column->addWidget(m_formNameLabel);
     column->addWidget(m_formName);

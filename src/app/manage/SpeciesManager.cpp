@@ -61,7 +61,7 @@ SpeciesManager::SpeciesManager(const Messages &messages, SpeciesProvider &specie
     showPage(0);
 
     column->addWidget(divider(this));
-    m_file = new CatalogFileSection(messages, species, toasts, files, mode, this);
+    m_file = new CatalogFileSection(messages, species, specimens, toasts, files, mode, this);
     column->addWidget(m_file);
 
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int tab) {

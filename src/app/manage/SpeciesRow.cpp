@@ -2,6 +2,7 @@
 
 #include "ColorPicker.h"
 #include "base/Messages.h"
+#include "base/TextBounds.h"
 #include "base/widgets/ActionButton.h"
 #include "base/widgets/Chip.h"
 #include "base/widgets/ThemedLabel.h"
@@ -89,6 +90,7 @@ SpeciesRow::SpeciesRow(const Messages &messages, const Species &species, const F
     row->setContentsMargins(Theme::spacing, Theme::spacing, Theme::spacing, Theme::spacing);
     row->setSpacing(Theme::spacing);
     m_name = new QLineEdit(form.name, this);
+    m_name->setMaxLength(int(kMaxNameLength));
     m_name->setPlaceholderText(
         messages.text(QStringLiteral("speciesManager.species.namePlaceholder")));
     m_name->setInputMethodHints(Qt::ImhNoPredictiveText);

@@ -1,6 +1,7 @@
 #include "FaunaSpeciesSection.h"
 
 #include "base/Messages.h"
+#include "base/PaintColor.h"
 #include "base/widgets/KeyHint.h"
 #include "base/widgets/Notice.h"
 #include "base/widgets/SelectField.h"
@@ -28,7 +29,7 @@ QIcon swatch(const QString &color)
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(0, 0, 0, 50), 0.5));
-    painter.setBrush(QColor::fromString(color));
+    painter.setBrush(paintColor(color));
     painter.drawEllipse(QRectF(0.5, 0.5, 15, 15));
     return QIcon(pixmap);
 }

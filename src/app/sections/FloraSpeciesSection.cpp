@@ -2,6 +2,7 @@
 
 #include "DrawingToolSelector.h"
 #include "base/Messages.h"
+#include "base/PaintColor.h"
 #include "base/widgets/KeyHint.h"
 #include "base/widgets/Notice.h"
 #include "base/widgets/SelectField.h"
@@ -29,7 +30,7 @@ QIcon swatch(const QString &color)
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(0, 0, 0, 50), 0.5));
-    painter.setBrush(QColor::fromString(color));
+    painter.setBrush(paintColor(color));
     painter.drawEllipse(QRectF(0.5, 0.5, 15, 15));
     return QIcon(pixmap);
 }

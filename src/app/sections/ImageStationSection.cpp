@@ -1,6 +1,7 @@
 #include "ImageStationSection.h"
 
 #include "base/Messages.h"
+#include "base/TextBounds.h"
 #include "base/WorkflowProvider.h"
 #include "base/widgets/ActionButton.h"
 #include "base/widgets/TextField.h"
@@ -29,6 +30,7 @@ ImageStationSection::ImageStationSection(const Messages &messages, ImageProvider
     m_upload->setFullWidth(true);
     m_station = new TextField(this);
     m_station->setObjectName(QStringLiteral("station"));
+    m_station->lineEdit()->setMaxLength(int(kMaxNameLength));
     column->addWidget(m_upload);
     column->addWidget(m_station);
 

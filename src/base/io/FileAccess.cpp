@@ -89,7 +89,7 @@ QString cutToUtf8Bytes(const QString &text, qsizetype maxBytes)
 
 FileAccess::OpenResult openError(const QString &key)
 {
-    return {QString(), key};
+    return {QByteArray(), key};
 }
 
 } // namespace
@@ -184,8 +184,8 @@ FileAccess::OpenResult FileAccess::openJsonFile()
         switch (chosen.outcome) {
         case FileDialogs::Result::Outcome::Chosen: {
             QString error;
-            if (const auto text = readTextFile(chosen.path, &error))
-                return {*text, std::nullopt};
+            if (const auto bytes = readFileBytes(chosen.path, kMaxReadBytes, &error))
+                return {*bytes, std::nullopt};
             qCWarning(lcFiles) << "Open error:" << chosen.path << error;
             break;
         }
@@ -203,8 +203,8 @@ FileAccess::OpenResult FileAccess::openJsonFile()
     switch (chosen.outcome) {
     case FileDialogs::Result::Outcome::Chosen: {
         QString error;
-        if (const auto text = readTextFile(chosen.path, &error))
-            return {*text, std::nullopt};
+        if (const auto bytes = readFileBytes(chosen.path, kMaxReadBytes, &error))
+            return {*bytes, std::nullopt};
         qCWarning(lcFiles) << "Open error:" << chosen.path << error;
         return openError(DUVUVED_MESSAGE_ID("file.open.loadFailed"));
     }
@@ -247,25 +247,36 @@ bool FileAccess::writeTextFile(const QString &path, const QString &content, QStr
 
 std::optional<QString> FileAccess::readTextFile(const QString &path, QString *error)
 {
-    const auto fail = [error](const QString &reason) -> std::optional<QString> {
+    const std::optional<QByteArray> bytes = readFileBytes(path, kMaxReadBytes, error);
+    if (!bytes)
+        return std::nullopt;
+    return QString::fromUtf8(*bytes);
+}
+
+std::optional<QByteArray> FileAccess::readFileBytes(const QString &path, qint64 maxBytes,
+                                                    QString *error)
+{
+    const auto fail = [error](const QString &reason) -> std::optional<QByteArray> {
         if (error)
             *error = reason;
         return std::nullopt;
     };
+    const QString tooLarge = QStringLiteral("larger than %1 bytes").arg(maxBytes);
     const QFileInfo info(path);
     if (!info.isFile())
         return fail(QStringLiteral("not a file"));
-    if (info.size() > kMaxReadBytes)
-        return fail(QStringLiteral("larger than %1 bytes").arg(kMaxReadBytes));
+    if (info.size() > maxBytes)
+        return fail(tooLarge);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(file.errorString());
-    const QByteArray bytes = file.read(kMaxReadBytes + 1);
+    // One byte more than allowed tells a file that grew since its size was looked at.
+    QByteArray bytes = file.read(maxBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return fail(file.errorString());
-    if (bytes.size() > kMaxReadBytes)
-        return fail(QStringLiteral("larger than %1 bytes").arg(kMaxReadBytes));
-    return QString::fromUtf8(bytes);
+    if (bytes.size() > maxBytes)
+        return fail(tooLarge);
+    return bytes;
 }
 
 QString FileAccess::safeFileName(const QString &name)

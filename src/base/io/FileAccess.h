@@ -2,6 +2,7 @@
 
 #include "FileType.h"
 
+#include <QByteArray>
 #include <QLoggingCategory>
 #include <QString>
 
@@ -35,7 +36,7 @@ public:
 
     struct OpenResult
     {
-        QString content;              // the whole text; "" on failure
+        QByteArray content;           // the whole file as it is; empty on failure
         std::optional<QString> error; // message key, none on success
         bool operator==(const OpenResult &) const = default;
     };
@@ -71,6 +72,11 @@ public:
     // The UTF-8 text of `path`; none, with the reason in `error`, when it cannot be read or is
     // larger than kMaxReadBytes.
     static std::optional<QString> readTextFile(const QString &path, QString *error = nullptr);
+    // The bytes of `path` as they are; none, with the reason in `error`, when it is not a
+    // regular file (a folder, a device, a pipe), cannot be read, or is larger than `maxBytes`.
+    // Its size is looked at before anything is read.
+    static std::optional<QByteArray> readFileBytes(const QString &path, qint64 maxBytes,
+                                                   QString *error = nullptr);
 
     // `name` as a plain file name that stays inside whatever folder it is put in, otherwise as
     // typed: only what the platform forbids in a file name becomes "_" (the path separator and

@@ -1,9 +1,9 @@
 #include "JsonTextReader.h"
 
 #include <algorithm>
-#include <memory>
+#include <limits>
 #include <new>
-#include <unordered_map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,14 +19,107 @@ constexpr size_t kIndexedObjectSize = 16;
 // nlohmann reports a number beyond the double range with this exception id.
 constexpr int kNumberOverflowId = 406;
 
+// What the allocator takes for a block of `bytes`: a header of 8 bytes, rounded up to 16, and
+// never less than 32.
+constexpr size_t heapBlock(size_t bytes)
+{
+    return std::max<size_t>(32, (bytes + 8 + 15) & ~size_t(15));
+}
+
+// A string holds this many characters inside itself before it needs a block of its own.
+const size_t kInlineString = std::string().capacity();
+
+size_t keyMemory(const std::string &key)
+{
+    return sizeof(Members::value_type) +
+           (key.size() > kInlineString ? heapBlock(key.size() + 1) : 0);
+}
+
+// What a value takes on the heap itself, apart from its slot in its parent and its elements.
+size_t ownMemory(const Json &value)
+{
+    switch (value.type()) {
+    case Json::value_t::string: {
+        const size_t length = value.get_ref<const Json::string_t &>().size();
+        return heapBlock(sizeof(Json::string_t)) +
+               (length > kInlineString ? heapBlock(length + 1) : 0);
+    }
+    case Json::value_t::array:
+        return heapBlock(sizeof(Json::array_t));
+    case Json::value_t::object:
+        return heapBlock(sizeof(Json::object_t));
+    default:
+        return 0;
+    }
+}
+
+size_t contentMemory(const Json &value)
+{
+    size_t total = ownMemory(value);
+    if (value.is_array()) {
+        for (const Json &element : value)
+            total += sizeof(Json) + contentMemory(element);
+    } else if (value.is_object()) {
+        for (const auto &[key, member] : value.get_ref<const Json::object_t &>())
+            total += keyMemory(key) + contentMemory(member);
+    }
+    return total;
+}
+
+// The members of a large object by key: a table of member numbers probed by the key's hash,
+// holding no copy of the keys, so it takes a few bytes per member while the object is read.
+class MemberIndex
+{
+public:
+    std::optional<size_t> find(const Members &members, std::string_view key) const
+    {
+        if (m_slots.empty())
+            return std::nullopt;
+        const size_t mask = m_slots.size() - 1;
+        for (size_t at = std::hash<std::string_view>{}(key)&mask; m_slots[at] != 0;
+             at = (at + 1) & mask)
+            if (members[m_slots[at] - 1].first == key)
+                return m_slots[at] - 1;
+        return std::nullopt;
+    }
+
+    // Takes in the last member, and every earlier one the first time.
+    void add(const Members &members)
+    {
+        if (members.size() * 2 > m_slots.size()) {
+            m_slots.assign(std::max<size_t>(64, m_slots.size() * 2), 0);
+            for (size_t i = 0; i < members.size(); ++i)
+                insert(members, i);
+        } else {
+            insert(members, members.size() - 1);
+        }
+    }
+
+private:
+    void insert(const Members &members, size_t number)
+    {
+        const size_t mask = m_slots.size() - 1;
+        size_t at = std::hash<std::string_view>{}(members[number].first) & mask;
+        while (m_slots[at] != 0)
+            at = (at + 1) & mask;
+        m_slots[at] = number + 1;
+    }
+
+    std::vector<size_t> m_slots; // member number + 1; 0 is a free slot
+};
+
 // Builds the document from the parser's events. The library's own builder checks every key
 // of an order-keeping object against all earlier keys, which takes quadratic time on an object
 // with many members; this one keeps large objects indexed. It also bounds the nesting and the
-// number of values as they come, before any of them is built.
+// number of values and the memory they take as they come, before any of them is built. Strings
+// and lists are held at their exact size, as jsonDocumentMemory counts them.
 class DocumentBuilder
 {
 public:
-    DocumentBuilder(Json &root, const JsonReadLimits &limits) : m_root(root), m_limits(limits) {}
+    DocumentBuilder(Json &root, const JsonReadLimits &limits, size_t memoryBudget)
+        : m_root(root), m_limits(limits), m_memoryBudget(memoryBudget)
+    {
+    }
 
     std::optional<JsonReadError> error;
 
@@ -38,7 +131,9 @@ public:
     {
         return place(Json(value)) != nullptr;
     }
-    bool string(std::string &value) { return place(Json(std::move(value))) != nullptr; }
+    // Copied rather than moved: the copy has the string's size, the reader's buffer may be far
+    // larger.
+    bool string(std::string &value) { return place(Json(value)) != nullptr; }
     bool binary(Json::binary_t &) { return fail(JsonReadError::Kind::Syntax, "binary value"); }
 
     bool start_object(std::size_t) { return open(Json::value_t::object); }
@@ -50,26 +145,23 @@ public:
     {
         Frame &top = m_stack.back();
         auto &members = static_cast<Members &>(top.container->get_ref<Json::object_t &>());
-        if (!top.index && members.size() >= kIndexedObjectSize) {
-            top.index = std::make_unique<std::unordered_map<std::string, size_t>>();
-            for (size_t i = 0; i < members.size(); ++i)
-                top.index->emplace(members[i].first, i);
-        }
-        if (top.index) {
-            const auto [at, added] = top.index->try_emplace(name, members.size());
-            if (!added) {
-                top.pending = &members[at->second].second;
-                return true;
-            }
+        std::optional<size_t> found;
+        if (members.size() >= kIndexedObjectSize) {
+            found = top.index.find(members, name);
         } else {
-            for (auto &member : members) {
-                if (member.first == name) {
-                    top.pending = &member.second;
-                    return true;
-                }
-            }
+            for (size_t i = 0; i < members.size() && !found; ++i)
+                if (members[i].first == name)
+                    found = i;
         }
-        members.emplace_back(std::move(name), nullptr);
+        if (found) {
+            top.pending = &members[*found].second;
+            return true;
+        }
+        if (!charge(keyMemory(name)))
+            return false;
+        members.emplace_back(name, nullptr);
+        if (members.size() >= kIndexedObjectSize)
+            top.index.add(members);
         top.pending = &members.back().second;
         return true;
     }
@@ -92,13 +184,21 @@ private:
     {
         Json *container = nullptr;
         Json *pending = nullptr; // in an object: the place of the value of the key just read
-        std::unique_ptr<std::unordered_map<std::string, size_t>> index;
+        MemberIndex index;       // used once the object has kIndexedObjectSize members
     };
 
     bool fail(JsonReadError::Kind kind, const char *detail)
     {
         error = JsonReadError{kind, 0, 0, detail};
         return false;
+    }
+
+    bool charge(size_t bytes)
+    {
+        m_memory += bytes;
+        if (m_memory > m_memoryBudget)
+            return fail(JsonReadError::Kind::TooLarge, "more values than the text's size allows");
+        return true;
     }
 
     // Stores a finished value where it belongs and returns its place, or null past a bound.
@@ -108,6 +208,10 @@ private:
             fail(JsonReadError::Kind::TooLarge, "too many values");
             return nullptr;
         }
+        // A member's slot was counted with its key.
+        const bool inObject = !m_stack.empty() && m_stack.back().container->is_object();
+        if (!charge((inObject ? 0 : sizeof(Json)) + ownMemory(value)))
+            return nullptr;
         if (m_stack.empty()) {
             m_root = std::move(value);
             return &m_root;
@@ -130,20 +234,28 @@ private:
         Json *container = place(Json(type));
         if (!container)
             return false;
-        m_stack.push_back(Frame{container, nullptr, nullptr});
+        m_stack.push_back(Frame{container, nullptr, {}});
         return true;
     }
 
+    // A finished list or object gives back the room its growth left over.
     bool close()
     {
+        Json &container = *m_stack.back().container;
+        if (container.is_array())
+            container.get_ref<Json::array_t &>().shrink_to_fit();
+        else
+            static_cast<Members &>(container.get_ref<Json::object_t &>()).shrink_to_fit();
         m_stack.pop_back();
         return true;
     }
 
     Json &m_root;
     const JsonReadLimits &m_limits;
+    const size_t m_memoryBudget;
     std::vector<Frame> m_stack;
     size_t m_values = 0;
+    size_t m_memory = 0;
     size_t m_errorPosition = 0;
 };
 
@@ -159,6 +271,19 @@ void locate(std::string_view text, size_t offset, JsonReadError &error)
 
 } // namespace
 
+size_t JsonReadLimits::memoryBudget(size_t textBytes) const
+{
+    const size_t most = std::numeric_limits<size_t>::max();
+    if (memoryPerByte != 0 && textBytes > (most - memoryAllowance) / memoryPerByte)
+        return most;
+    return memoryAllowance + memoryPerByte * textBytes;
+}
+
+size_t jsonDocumentMemory(const Json &value)
+{
+    return sizeof(Json) + contentMemory(value);
+}
+
 JsonReadResult readJsonText(std::string_view text, const JsonReadLimits &limits)
 {
     JsonReadResult result;
@@ -167,7 +292,7 @@ JsonReadResult readJsonText(std::string_view text, const JsonReadLimits &limits)
         return result;
     }
     Json document;
-    DocumentBuilder builder(document, limits);
+    DocumentBuilder builder(document, limits, limits.memoryBudget(text.size()));
     bool parsed = false;
     try {
         parsed = Json::sax_parse(text.begin(), text.end(), &builder, Json::input_format_t::json,

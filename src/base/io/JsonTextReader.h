@@ -10,13 +10,23 @@
 namespace duvuved {
 
 // Bounds on what a JSON text from outside may ask of the reader. Nesting is bounded because
-// copying, comparing and writing values recurse; the size and the value count bound the memory
-// the document takes.
+// copying, comparing and writing values recurse; the size, the value count and the memory the
+// document takes bound the time and memory of reading.
+//
+// The memory bound is what keeps a text of many small values (thousands of empty strings or
+// lists on a line) from taking twenty or thirty times its own size: the document may take at
+// most `memoryPerByte` bytes for each byte of text, plus `memoryAllowance`. Reading stops as
+// soon as that is passed, before the rest of the text is looked at.
 struct JsonReadLimits
 {
     int maxDepth = 64;
     size_t maxBytes = size_t(128) << 20;
     size_t maxValues = 4'000'000;
+    size_t memoryPerByte = 3;
+    size_t memoryAllowance = size_t(16) << 20;
+
+    // The memory a document read from `textBytes` bytes of text may take.
+    size_t memoryBudget(size_t textBytes) const;
 };
 
 struct JsonReadError
@@ -25,7 +35,7 @@ struct JsonReadError
         Syntax,           // not JSON text, or not UTF-8
         NumberOutOfRange, // a number beyond the range of a double
         TooDeep,          // nested deeper than maxDepth
-        TooLarge,         // more than maxBytes or maxValues
+        TooLarge,         // more than maxBytes, maxValues or the memory budget
     };
     Kind kind = Kind::Syntax;
     // Where the reader stopped: 1-based line, and 1-based column counted in bytes.
@@ -49,5 +59,10 @@ struct JsonReadResult
 // last value. Never throws: every fault of the text, and every bound passed, is an error.
 // Time and memory are linear in the text, however the text is made.
 JsonReadResult readJsonText(std::string_view text, const JsonReadLimits &limits = {});
+
+// The memory the reader counts for `value` once read: what its strings, lists and objects take
+// on the heap. A writer compares it with JsonReadLimits::memoryBudget to know, before writing,
+// whether its text will read back.
+size_t jsonDocumentMemory(const nlohmann::ordered_json &value);
 
 } // namespace duvuved

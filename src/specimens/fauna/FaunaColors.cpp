@@ -1,5 +1,6 @@
 #include "FaunaColors.h"
 
+#include "base/PaintColor.h"
 #include "specimens/Specimen.h"
 
 namespace duvuved::FaunaColors {
@@ -56,7 +57,7 @@ QColor parse(const QString &color)
         if (hex.size() != 3 && hex.size() != 6)
             return QColor();
     }
-    return QColor::fromString(color);
+    return paintColor(color);
 }
 
 } // namespace duvuved::FaunaColors

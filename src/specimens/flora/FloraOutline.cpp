@@ -1,6 +1,7 @@
 #include "FloraOutline.h"
 
 #include "FloraAreaText.h"
+#include "base/PaintColor.h"
 #include "specimens/OutlineCrossings.h"
 #include "specimens/geometry/ShapeOutline.h"
 
@@ -74,7 +75,7 @@ QColor FloraOutline::fillColor(const QString &groupColor)
             return color;
         }
     }
-    const QColor color = QColor::fromString(text);
+    const QColor color = paintColor(text);
     return color.isValid() ? color : QColor(0x90, 0xee, 0x90, 0x80);
 }
 
