@@ -2,6 +2,7 @@
 
 #include "E2eSession.h"
 
+#include "app/UnsavedPrompt.h"
 #include "app/UnsavedWork.h"
 #include "app/sidepanel/PanelFooter.h"
 #include "files/AnalysisFileWriter.h"
@@ -96,6 +97,8 @@ QString writeAnalysis(const QString &folder, const QString &photoName)
         return {};
     Json analysis = Json::parse(source.readAll().toStdString());
     analysis["imageFilename"] = photoName.toStdString();
+    // Any load starts the photo unturned; the work compared is the work on an unturned photo.
+    analysis["imageRotation"] = 0;
     Json marker = analysis["specimens"][0];
     marker["id"] = "6f0c6a57-3f1e-4c3a-9d59-0d1e2f3a4b5c";
     marker["roiIndex"] = 2;
@@ -153,8 +156,13 @@ private slots:
         const QPointF onScreen = session.canvas().mapping().mapFromSurface(marker);
 
         // "Replace image" is the same button, with the same photo.
+        // With a step not yet saved the unsaved-work prompt comes first; the user goes on
+        // without saving. The old photo stays shown while the new one decodes.
         QVERIFY(session.loadPhoto(photo));
-        QCOMPARE(session.state().image().imageInfo()->width, 1066);
+        UnsavedPrompt *prompt = session.window().unsavedWork()->prompt();
+        QTRY_VERIFY(prompt->isVisible());
+        QTest::mouseClick(prompt->dontSaveButton(), Qt::LeftButton);
+        QTRY_COMPARE(session.state().image().imageInfo()->width, 1066);
 
         const Json after = savedForm(session);
         QVERIFY2(difference(before, after).isEmpty(), qPrintable(difference(before, after)));

@@ -134,7 +134,8 @@ private slots:
         QVERIFY(manager);
         fresh.dialogs().answerOpen(FileDialogs::Result::chosen(catalog));
         QTest::mouseClick(manager->catalogFile()->loadButton(), Qt::LeftButton);
-        QCOMPARE(
+        // The file is read off the interface thread: the notice comes when it is done.
+        QTRY_COMPARE(
             fresh.state().toasts().message(),
             QStringLiteral("Loaded 1 custom groups, 1 species, 0 deleted items, 0 customizations"));
         QCOMPARE(manager->groupEditor()->title()->text(), QStringLiteral("Fauna Groups (7)"));
