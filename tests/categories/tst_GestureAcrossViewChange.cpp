@@ -7,6 +7,7 @@
 #include "categories/CategorySets.h"
 
 #include <QTest>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -14,7 +15,15 @@ using namespace duvuved;
 using duvuved::test::LayerTestRig;
 
 // How the view changes in the middle of a gesture.
-enum class MidGestureViewChange { None, ZoomInKey, ZoomOutKey, ZoomLevel, PanOffset };
+enum class MidGestureViewChange {
+    None,
+    ZoomInKey,
+    ZoomOutKey,
+    ZoomLevel,
+    PanOffset,
+    WheelZoom,
+    MiddleDragPan
+};
 
 using OptionalArea = std::optional<SelectionArea>;
 using PointList = QList<QPointF>;
@@ -63,6 +72,33 @@ struct ViewRig : LayerTestRig
         case MidGestureViewChange::PanOffset:
             zoom.setPanOffset(QPointF(-40, -30));
             break;
+        case MidGestureViewChange::WheelZoom: {
+            QWheelEvent wheel(QPointF(pointer), canvas->mapToGlobal(QPointF(pointer)), QPoint(),
+                              QPoint(0, 240), Qt::LeftButton, Qt::ControlModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(canvas, &wheel);
+            break;
+        }
+        case MidGestureViewChange::MiddleDragPan: {
+            const QPoint from = pointer;
+            const auto send = [this](QEvent::Type type, QPoint at, Qt::MouseButton button,
+                                     Qt::MouseButtons buttons) {
+                QMouseEvent event(type, QPointF(at), canvas->mapTo(&window, QPointF(at)),
+                                  canvas->mapToGlobal(QPointF(at)), button, buttons,
+                                  Qt::NoModifier);
+                QApplication::sendEvent(canvas, &event);
+            };
+            send(QEvent::MouseButtonPress, from, Qt::MiddleButton,
+                 Qt::LeftButton | Qt::MiddleButton);
+            send(QEvent::MouseMove, from + QPoint(20, -12), Qt::NoButton,
+                 Qt::LeftButton | Qt::MiddleButton);
+            send(QEvent::MouseMove, from + QPoint(37, -23), Qt::NoButton,
+                 Qt::LeftButton | Qt::MiddleButton);
+            send(QEvent::MouseButtonRelease, from + QPoint(37, -23), Qt::MiddleButton,
+                 Qt::LeftButton);
+            pointer = from + QPoint(37, -23);
+            break;
+        }
         }
         return zoom.zoomLevel() != zoomBefore || zoom.panOffset() != panBefore;
     }
@@ -97,7 +133,9 @@ void addViewChangeRows(const char *gesture, const std::function<void(QTestData &
         {MidGestureViewChange::ZoomInKey, "Ctrl++"},
         {MidGestureViewChange::ZoomOutKey, "Ctrl+-"},
         {MidGestureViewChange::ZoomLevel, "zoom 1.5"},
-        {MidGestureViewChange::PanOffset, "pan"}};
+        {MidGestureViewChange::PanOffset, "pan"},
+        {MidGestureViewChange::WheelZoom, "Ctrl+wheel"},
+        {MidGestureViewChange::MiddleDragPan, "middle-button pan"}};
     for (const auto &[change, name] : changes) {
         QTestData &row = QTest::addRow("%s, %s", gesture, name) << change;
         columns(row);

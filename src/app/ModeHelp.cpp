@@ -1,0 +1,172 @@
+#include "ModeHelp.h"
+
+#include "base/Messages.h"
+#include "base/WorkflowProvider.h"
+#include "base/WorkflowRules.h"
+#include "base/widgets/WindowKeys.h"
+#include "specimens/SpecimenProvider.h"
+
+#include <QEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace duvuved {
+
+namespace {
+
+constexpr int kWidth = 520;
+
+QString nativeKey(QKeyCombination key)
+{
+    return QKeySequence(key).toString(QKeySequence::NativeText);
+}
+
+// A key and what it does, the key in bold.
+QString keyLine(const QString &key, const QString &what)
+{
+    return QStringLiteral("<b>%1</b>: %2").arg(key.toHtmlEscaped(), what.toHtmlEscaped());
+}
+
+// A bold heading over a list of lines, already written as rich text.
+QString part(const QString &heading, const QStringList &lines)
+{
+    QString html = QStringLiteral("<p style=\"margin:0\"><b>%1</b></p><ul style=\"margin:0\">")
+                       .arg(heading.toHtmlEscaped());
+    for (const QString &line : lines)
+        html += QStringLiteral("<li>%1</li>").arg(line);
+    return html + QStringLiteral("</ul>");
+}
+
+QStringList escaped(const QStringList &lines)
+{
+    QStringList out;
+    for (const QString &line : lines)
+        out << line.toHtmlEscaped();
+    return out;
+}
+
+QString modeTitleKey(AnalysisMode mode)
+{
+    switch (mode) {
+    case AnalysisMode::Categories:
+        return QStringLiteral("help.title.categories");
+    case AnalysisMode::Fauna:
+        return QStringLiteral("help.title.fauna");
+    case AnalysisMode::Flora:
+        return QStringLiteral("help.title.flora");
+    }
+    return {};
+}
+
+} // namespace
+
+ModeHelp::ModeHelp(const Messages &messages, const WorkflowProvider &workflow,
+                   const SpecimenProvider &specimens, QWidget *parent)
+    : ModalDialog(parent), m_messages(messages), m_workflow(workflow), m_specimens(specimens)
+{
+    setObjectName(QStringLiteral("modeHelp"));
+    setTitleGlyph(QStringLiteral("help_outline"));
+    auto *content = new QWidget(this);
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2 * Theme::spacing);
+    for (int i = 0; i < 4; ++i) {
+        auto *label = new QLabel(content);
+        label->setTextFormat(Qt::RichText);
+        label->setWordWrap(true);
+        label->setFixedWidth(kWidth);
+        column->addWidget(label);
+        m_parts.append(label);
+    }
+    setContent(content);
+    m_close = addAction(QString(), ActionButton::Variant::Filled);
+    connect(m_close, &ActionButton::clicked, this, &QDialog::accept);
+    retranslate();
+}
+
+void ModeHelp::openForCurrentMode()
+{
+    m_mode = m_specimens.analysisMode();
+    retranslate();
+    adjustSize();
+    open();
+    m_close->setFocus();
+}
+
+QString ModeHelp::text(const char *id) const
+{
+    return m_messages.text(QString::fromLatin1(id));
+}
+
+QStringList ModeHelp::photoLines() const
+{
+    switch (m_mode) {
+    case AnalysisMode::Categories:
+        return {text("section.selection.hint.draw"), text("help.categories.cells"),
+                text("help.categories.keys")};
+    case AnalysisMode::Fauna:
+        return {text("workflow.fauna.speciesSelected.message"), text("help.fauna.remove"),
+                text("help.species.keys")};
+    case AnalysisMode::Flora:
+        return {text("section.scale.drawingHint"),
+                text("section.floraSpecies.instructions.1"),
+                text("section.floraSpecies.instructions.2"),
+                text("help.flora.polygon"),
+                text("section.floraSpecies.instructions.3"),
+                text("section.floraSpecies.instructions.4"),
+                text("section.floraSpecies.instructions.edit"),
+                text("section.floraSpecies.instructions.segment"),
+                text("help.species.keys")};
+    }
+    return {};
+}
+
+QStringList ModeHelp::viewLines() const
+{
+    // The zoom keys are written the same in every language, as in the zoom help.
+    return escaped({text("help.view.wheelZoom"), text("help.view.wheelScroll"),
+                    text("help.view.drag")}) +
+           QStringList{keyLine(QStringLiteral("Ctrl + Plus (+)"), text("zoom.help.zoomIn")),
+                       keyLine(QStringLiteral("Ctrl + Minus (-)"), text("zoom.help.zoomOut")),
+                       keyLine(QStringLiteral("Ctrl + 0"), text("zoom.help.reset"))};
+}
+
+QStringList ModeHelp::keyLines() const
+{
+    using Command = WindowCommand;
+    return {keyLine(windowKeyText(Command::Open), text("help.key.open")),
+            keyLine(windowKeyText(Command::Save), text("help.key.save")),
+            keyLine(windowKeyText(Command::ExportR), text("help.key.export")),
+            keyLine(nativeKey(Qt::CTRL | Qt::Key_Z), text("help.key.undo")),
+            keyLine(nativeKey(Qt::CTRL | Qt::Key_Y), text("help.key.redo")),
+            keyLine(nativeKey(Qt::ALT | Qt::Key_S), text("help.key.panel")),
+            keyLine(windowKeyText(Command::Help), text("help.key.help")),
+            keyLine(windowKeyText(Command::Quit), text("help.key.quit"))};
+}
+
+void ModeHelp::retranslate()
+{
+    setTitle(m_messages.text(modeTitleKey(m_mode)));
+    QStringList steps;
+    const WorkflowStep reached = m_workflow.workflowStep();
+    for (const WorkflowStep step : getStepsForMode(m_mode)) {
+        const StepInfo info = getStepInfo(step, m_mode, m_messages);
+        const QString line = keyLine(info.label, info.message);
+        steps << (step == reached ? QStringLiteral("<u>%1</u>").arg(line) : line);
+    }
+    m_parts[0]->setText(part(text("help.part.steps"), steps));
+    m_parts[1]->setText(part(text("help.part.photo"), escaped(photoLines())));
+    m_parts[2]->setText(part(text("help.part.view"), viewLines()));
+    m_parts[3]->setText(part(text("help.part.keys"), keyLines()));
+    m_close->setText(text("help.close"));
+}
+
+void ModeHelp::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    ModalDialog::changeEvent(event);
+}
+
+} // namespace duvuved
