@@ -7,6 +7,7 @@
 #include "specimens/SpecimenProvider.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -15,7 +16,7 @@ namespace duvuved {
 
 namespace {
 
-constexpr int kWidth = 520;
+constexpr int kColumnWidth = 340;
 
 QString nativeKey(QKeyCombination key)
 {
@@ -67,17 +68,28 @@ ModeHelp::ModeHelp(const Messages &messages, const WorkflowProvider &workflow,
 {
     setObjectName(QStringLiteral("modeHelp"));
     setTitleGlyph(QStringLiteral("help_outline"));
+    // Two columns, so the longest help (flora) fits a small screen: the steps over what the
+    // mouse does, the view over the keys.
     auto *content = new QWidget(this);
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2 * Theme::spacing);
+    auto *columns = new QHBoxLayout(content);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(3 * Theme::spacing);
+    QVBoxLayout *column = nullptr;
     for (int i = 0; i < 4; ++i) {
+        if (i % 2 == 0) {
+            column = new QVBoxLayout;
+            column->setSpacing(2 * Theme::spacing);
+            columns->addLayout(column);
+        }
         auto *label = new QLabel(content);
         label->setTextFormat(Qt::RichText);
         label->setWordWrap(true);
-        label->setFixedWidth(kWidth);
+        label->setFixedWidth(kColumnWidth);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         column->addWidget(label);
         m_parts.append(label);
+        if (i % 2 == 1)
+            column->addStretch(1);
     }
     setContent(content);
     m_close = addAction(QString(), ActionButton::Variant::Filled);
