@@ -59,14 +59,15 @@ MainToolbar::MainToolbar(const ToolbarHolders &h, QWidget *parent)
                                       kDividerMargin};
     m_flow->addWidget(m_file);
     m_flow->addWidget(m_mode, divided);
+    // The help for the mode in force, beside the mode switch.
+    m_help->setObjectName(QStringLiteral("modeHelpButton"));
+    m_help->setButtonSize(ActionButton::Size::Small);
+    m_flow->addWidget(m_help, {Theme::spacing / 2});
     m_flow->addWidget(m_counters,
                       {kGroupMargin + kDividerMargin, new ToolbarDivider(this), kDividerMargin},
                       FlowLayout::Place::Expanding);
     m_flow->addWidget(m_zoomGroup, {kGroupMargin}, FlowLayout::Place::Trailing);
     m_flow->addWidget(m_undoRedo, {Theme::spacing}, FlowLayout::Place::Trailing);
-    m_help->setObjectName(QStringLiteral("modeHelpButton"));
-    m_help->setButtonSize(ActionButton::Size::Small);
-    m_flow->addWidget(m_help, {Theme::spacing}, FlowLayout::Place::Trailing);
     connect(m_help, &ActionButton::clicked, this, &MainToolbar::helpRequested);
     retranslate();
 }

@@ -16,9 +16,9 @@ class UndoRedoButtons;
 class ZoomControls;
 class ZoomHelp;
 
-// The raised bar above the canvas, left to right: the file under analysis, the mode switch,
-// the progress of the current mode, the zoom controls and help, undo and redo, and the help
-// for the current mode. When the bar
+// The raised bar above the canvas, left to right: the file under analysis, the mode switch
+// with the help for the current mode, the progress of the current mode, the zoom controls and
+// help, undo and redo. When the bar
 // is too narrow for every group on one line, the groups that do not fit carry on at the start
 // of the next line (zoom, undo and redo at its right), each keeping at least its minimum size.
 // It keeps no state of its own; each group reads its holders.

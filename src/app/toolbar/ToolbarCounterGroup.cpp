@@ -135,19 +135,29 @@ QString ToolbarCounterGroup::specimensText(SpecimenType type, int count) const
 
 void ToolbarCounterGroup::reserveRoom()
 {
-    // The widest each mode's counter gets: every cell counted and all of them to fill, or
+    // The widest the counter of the mode gets: every cell counted and all of them to fill, or
     // many specimens.
-    const int total = std::max(m_grid.grid().cellCount(), 1);
-    const QSize cells = m_cells->sizeHintFor(cellsText(total, total));
-    const QSize fill = m_fill->sizeHintFor(fillText(total));
-    const int most =
-        std::max(kReservedCount, std::max(m_specimens.specimenCount(SpecimenType::Fauna),
-                                          m_specimens.specimenCount(SpecimenType::Flora)));
-    const QSize fauna = m_fauna->sizeHintFor(specimensText(SpecimenType::Fauna, most));
-    const QSize flora = m_flora->sizeHintFor(specimensText(SpecimenType::Flora, most));
-    const QSize reserved(
-        std::max({cells.width() + Theme::spacing + fill.width(), fauna.width(), flora.width()}),
-        std::max({cells.height(), fill.height(), fauna.height(), flora.height()}));
+    QSize reserved;
+    switch (m_specimens.analysisMode()) {
+    case AnalysisMode::Categories: {
+        const int total = std::max(m_grid.grid().cellCount(), 1);
+        const QSize cells = m_cells->sizeHintFor(cellsText(total, total));
+        const QSize fill = m_fill->sizeHintFor(fillText(total));
+        reserved = QSize(cells.width() + Theme::spacing + fill.width(),
+                         std::max(cells.height(), fill.height()));
+        break;
+    }
+    case AnalysisMode::Fauna:
+    case AnalysisMode::Flora: {
+        const SpecimenType type = m_specimens.analysisMode() == AnalysisMode::Fauna
+                                      ? SpecimenType::Fauna
+                                      : SpecimenType::Flora;
+        const Chip *chip = type == SpecimenType::Fauna ? m_fauna : m_flora;
+        reserved = chip->sizeHintFor(
+            specimensText(type, std::max(kReservedCount, m_specimens.specimenCount(type))));
+        break;
+    }
+    }
     if (reserved == m_reserved)
         return;
     m_reserved = reserved;

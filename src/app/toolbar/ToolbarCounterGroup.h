@@ -18,10 +18,10 @@ class SpecimenProvider;
 // the button that fills the rest with the selected one; in fauna and flora mode how many
 // specimens of that kind are identified.
 //
-// It keeps the room of its widest content in any mode (counts up to the whole grid or 9999
-// specimens, the Fill button shown) and the height of its tallest, shown or not: a chip or the
-// Fill button turning up while the user works on the canvas never makes the toolbar take
-// another line, which would move the photo under the pointer.
+// It keeps the room of the widest content of the mode (counts up to the whole grid with the
+// Fill button shown, or up to 9999 specimens), shown or not: a chip or the Fill button turning
+// up while the user works on the canvas never makes the toolbar take another line, which would
+// move the photo under the pointer.
 class ToolbarCounterGroup : public QWidget
 {
     Q_OBJECT
