@@ -195,11 +195,12 @@ private slots:
         rig.drag(bump.first(), bump.mid(1));
 
         const QImage frame = rig.frame();
-        // Above the square's top side only the hint is dark and only its text white.
+        // On the photo above the square's top side, only the hint is dark and only its text
+        // white.
         QRect box;
         QRect text;
-        for (int y = 0; y < rig.at({0, 95}).y(); ++y)
-            for (int x = 0; x < frame.width(); ++x) {
+        for (int y = rig.at({0, 0}).y(); y < rig.at({0, 95}).y(); ++y)
+            for (int x = rig.at({0, 0}).x(); x < rig.at({800, 0}).x(); ++x) {
                 const QColor color = frame.pixelColor(x, y);
                 if (dark(color))
                     box |= QRect(x, y, 1, 1);
