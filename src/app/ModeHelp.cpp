@@ -51,11 +51,11 @@ QString modeTitleKey(AnalysisMode mode)
 {
     switch (mode) {
     case AnalysisMode::Categories:
-        return QStringLiteral("help.title.categories");
+        return DUVUVED_MESSAGE_ID("help.title.categories");
     case AnalysisMode::Fauna:
-        return QStringLiteral("help.title.fauna");
+        return DUVUVED_MESSAGE_ID("help.title.fauna");
     case AnalysisMode::Flora:
-        return QStringLiteral("help.title.flora");
+        return DUVUVED_MESSAGE_ID("help.title.flora");
     }
     return {};
 }
@@ -106,30 +106,32 @@ void ModeHelp::openForCurrentMode()
     m_close->setFocus();
 }
 
-QString ModeHelp::text(const char *id) const
+QString ModeHelp::text(const QString &id) const
 {
-    return m_messages.text(QString::fromLatin1(id));
+    return m_messages.text(id);
 }
 
 QStringList ModeHelp::photoLines() const
 {
     switch (m_mode) {
     case AnalysisMode::Categories:
-        return {text("section.selection.hint.draw"), text("help.categories.cells"),
-                text("help.categories.keys")};
+        return {text(DUVUVED_MESSAGE_ID("section.selection.hint.draw")),
+                text(DUVUVED_MESSAGE_ID("help.categories.cells")),
+                text(DUVUVED_MESSAGE_ID("help.categories.keys"))};
     case AnalysisMode::Fauna:
-        return {text("workflow.fauna.speciesSelected.message"), text("help.fauna.remove"),
-                text("help.species.keys")};
+        return {text(DUVUVED_MESSAGE_ID("workflow.fauna.speciesSelected.message")),
+                text(DUVUVED_MESSAGE_ID("help.fauna.remove")),
+                text(DUVUVED_MESSAGE_ID("help.species.keys"))};
     case AnalysisMode::Flora:
-        return {text("section.scale.drawingHint"),
-                text("section.floraSpecies.instructions.1"),
-                text("section.floraSpecies.instructions.2"),
-                text("help.flora.polygon"),
-                text("section.floraSpecies.instructions.3"),
-                text("section.floraSpecies.instructions.4"),
-                text("section.floraSpecies.instructions.edit"),
-                text("section.floraSpecies.instructions.segment"),
-                text("help.species.keys")};
+        return {text(DUVUVED_MESSAGE_ID("section.scale.drawingHint")),
+                text(DUVUVED_MESSAGE_ID("section.floraSpecies.instructions.1")),
+                text(DUVUVED_MESSAGE_ID("section.floraSpecies.instructions.2")),
+                text(DUVUVED_MESSAGE_ID("help.flora.polygon")),
+                text(DUVUVED_MESSAGE_ID("section.floraSpecies.instructions.3")),
+                text(DUVUVED_MESSAGE_ID("section.floraSpecies.instructions.4")),
+                text(DUVUVED_MESSAGE_ID("section.floraSpecies.instructions.edit")),
+                text(DUVUVED_MESSAGE_ID("section.floraSpecies.instructions.segment")),
+                text(DUVUVED_MESSAGE_ID("help.species.keys"))};
     }
     return {};
 }
@@ -137,24 +139,28 @@ QStringList ModeHelp::photoLines() const
 QStringList ModeHelp::viewLines() const
 {
     // The zoom keys are written the same in every language, as in the zoom help.
-    return escaped({text("help.view.wheelZoom"), text("help.view.wheelScroll"),
-                    text("help.view.drag")}) +
-           QStringList{keyLine(QStringLiteral("Ctrl + Plus (+)"), text("zoom.help.zoomIn")),
-                       keyLine(QStringLiteral("Ctrl + Minus (-)"), text("zoom.help.zoomOut")),
-                       keyLine(QStringLiteral("Ctrl + 0"), text("zoom.help.reset"))};
+    return escaped({text(DUVUVED_MESSAGE_ID("help.view.wheelZoom")),
+                    text(DUVUVED_MESSAGE_ID("help.view.wheelScroll")),
+                    text(DUVUVED_MESSAGE_ID("help.view.drag"))}) +
+           QStringList{
+               keyLine(QStringLiteral("Ctrl + Plus (+)"),
+                       text(DUVUVED_MESSAGE_ID("zoom.help.zoomIn"))),
+               keyLine(QStringLiteral("Ctrl + Minus (-)"),
+                       text(DUVUVED_MESSAGE_ID("zoom.help.zoomOut"))),
+               keyLine(QStringLiteral("Ctrl + 0"), text(DUVUVED_MESSAGE_ID("zoom.help.reset")))};
 }
 
 QStringList ModeHelp::keyLines() const
 {
     using Command = WindowCommand;
-    return {keyLine(windowKeyText(Command::Open), text("help.key.open")),
-            keyLine(windowKeyText(Command::Save), text("help.key.save")),
-            keyLine(windowKeyText(Command::ExportR), text("help.key.export")),
-            keyLine(nativeKey(Qt::CTRL | Qt::Key_Z), text("help.key.undo")),
-            keyLine(nativeKey(Qt::CTRL | Qt::Key_Y), text("help.key.redo")),
-            keyLine(nativeKey(Qt::ALT | Qt::Key_S), text("help.key.panel")),
-            keyLine(windowKeyText(Command::Help), text("help.key.help")),
-            keyLine(windowKeyText(Command::Quit), text("help.key.quit"))};
+    return {keyLine(windowKeyText(Command::Open), text(DUVUVED_MESSAGE_ID("help.key.open"))),
+            keyLine(windowKeyText(Command::Save), text(DUVUVED_MESSAGE_ID("help.key.save"))),
+            keyLine(windowKeyText(Command::ExportR), text(DUVUVED_MESSAGE_ID("help.key.export"))),
+            keyLine(nativeKey(Qt::CTRL | Qt::Key_Z), text(DUVUVED_MESSAGE_ID("help.key.undo"))),
+            keyLine(nativeKey(Qt::CTRL | Qt::Key_Y), text(DUVUVED_MESSAGE_ID("help.key.redo"))),
+            keyLine(nativeKey(Qt::ALT | Qt::Key_S), text(DUVUVED_MESSAGE_ID("help.key.panel"))),
+            keyLine(windowKeyText(Command::Help), text(DUVUVED_MESSAGE_ID("help.key.help"))),
+            keyLine(windowKeyText(Command::Quit), text(DUVUVED_MESSAGE_ID("help.key.quit")))};
 }
 
 void ModeHelp::retranslate()
@@ -167,11 +173,11 @@ void ModeHelp::retranslate()
         const QString line = keyLine(info.label, info.message);
         steps << (step == reached ? QStringLiteral("<u>%1</u>").arg(line) : line);
     }
-    m_parts[0]->setText(part(text("help.part.steps"), steps));
-    m_parts[1]->setText(part(text("help.part.photo"), escaped(photoLines())));
-    m_parts[2]->setText(part(text("help.part.view"), viewLines()));
-    m_parts[3]->setText(part(text("help.part.keys"), keyLines()));
-    m_close->setText(text("help.close"));
+    m_parts[0]->setText(part(text(DUVUVED_MESSAGE_ID("help.part.steps")), steps));
+    m_parts[1]->setText(part(text(DUVUVED_MESSAGE_ID("help.part.photo")), escaped(photoLines())));
+    m_parts[2]->setText(part(text(DUVUVED_MESSAGE_ID("help.part.view")), viewLines()));
+    m_parts[3]->setText(part(text(DUVUVED_MESSAGE_ID("help.part.keys")), keyLines()));
+    m_close->setText(text(DUVUVED_MESSAGE_ID("help.close")));
 }
 
 void ModeHelp::changeEvent(QEvent *event)

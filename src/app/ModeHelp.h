@@ -39,7 +39,7 @@ private:
     QStringList photoLines() const;
     QStringList viewLines() const;
     QStringList keyLines() const;
-    QString text(const char *id) const;
+    QString text(const QString &id) const;
 
     const Messages &m_messages;
     const WorkflowProvider &m_workflow;
