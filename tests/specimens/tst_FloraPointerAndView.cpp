@@ -90,7 +90,7 @@ private slots:
         rig.click({120, 320});
         rig.key(Qt::Key_Return);
         QCOMPARE(parsePath(rig.store.specimens().last().shape()->path),
-                 vertices + QList<QPointF>{{120, 320}});
+                 (vertices + QList<QPointF>{{120, 320}}));
     }
 
     // A pan by the middle button while the left one draws a stroke adds nothing to it: the
@@ -188,7 +188,7 @@ private slots:
         rig.doubleClick({shape.x, shape.y});
         QVERIFY(rig.editing().isEditing());
         rig.drag({150, 90}, {{250, 110}}, Qt::ControlModifier);
-        QCOMPARE(rig.editing().editMode(), EditMode::SegmentRedraw);
+        QVERIFY(rig.editing().editMode() == EditMode::SegmentRedraw);
         // A bump rising 50 above the top side.
         const QList<QPointF> bump{{160, 100}, {170, 80}, {180, 60}, {200, 50},
                                   {220, 60},  {230, 80}, {240, 100}};
