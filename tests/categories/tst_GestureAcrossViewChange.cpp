@@ -118,11 +118,12 @@ struct GridViewRig : ViewRig
     static QPointF centre(QPoint cell) { return {125.0 + 50 * cell.x(), 125.0 + 50 * cell.y()}; }
 };
 
-bool nearlyEqual(const OptionalArea &a, const OptionalArea &b)
+// Equal up to `tolerance` canvas units.
+bool nearlyEqual(const OptionalArea &a, const OptionalArea &b, double tolerance = 1e-6)
 {
     if (!a || !b)
         return a.has_value() == b.has_value();
-    const auto close = [](double x, double y) { return qAbs(x - y) < 1e-6; };
+    const auto close = [tolerance](double x, double y) { return qAbs(x - y) < tolerance; };
     return close(a->x, b->x) && close(a->y, b->y) && close(a->width, b->width) &&
            close(a->height, b->height);
 }
@@ -153,6 +154,7 @@ class GestureAcrossViewChangeTest : public QObject
     struct SelectionRun
     {
         OptionalArea area;
+        double zoom = 1.0;
         bool viewChanged = false;
         bool busyAfterChange = false;
         bool layerDragsAfterChange = false;
@@ -180,6 +182,7 @@ class GestureAcrossViewChangeTest : public QObject
         }
         rig.release(path.isEmpty() ? from : path.last());
         run.area = rig.selection.selection();
+        run.zoom = rig.zoom.zoomLevel();
         run.endedOnRelease = !rig.selection.isDragging() && !rig.selection.isSelecting() &&
                              !rig.selectionLayer()->isDragging();
         return run;
@@ -261,7 +264,9 @@ private slots:
         const SelectionRun changed = runSelection(before, from, path, changeAt, change);
         QVERIFY(changed.viewChanged);
         QVERIFY(unchanged.area != before);
-        if (!nearlyEqual(changed.area, unchanged.area))
+        // The pointer stands on whole widget pixels: after a zoom about it, the points the path
+        // gives land within a pixel.
+        if (!nearlyEqual(changed.area, unchanged.area, 1.0 / changed.zoom + 1e-6))
             QCOMPARE(changed.area, unchanged.area); // fails, printing both
         // The holder and the new layer still had the gesture after the view change, and the
         // release ended it.
