@@ -84,7 +84,7 @@ private slots:
         QTest::mouseClick(modes->button(AnalysisMode::Fauna), Qt::LeftButton);
         const SpeciesGroup fauna = species.getFaunaGroups().first();
         store.setSelectedGroupId(fauna.id);
-        store.setSelectedSpeciesId(species.getSpeciesByGroupId(fauna.id).first().id);
+        store.setSelectedSpeciesId(*species.getSpeciesByGroupId(fauna.id).first().id);
         settle();
         QRect before = canvasRect(session);
         session.click({300, 200});

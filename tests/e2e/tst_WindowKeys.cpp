@@ -49,7 +49,7 @@ bool markAnAnimal(E2eSession &session)
     const QList<Species> species = session.state().species().getSpeciesByGroupId(groups.first().id);
     if (species.isEmpty())
         return false;
-    store.setSelectedSpeciesId(species.first().id);
+    store.setSelectedSpeciesId(*species.first().id);
     session.click({200, 150});
     return store.specimenCount(SpecimenType::Fauna) == 1;
 }
