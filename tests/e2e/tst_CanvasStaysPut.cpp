@@ -75,6 +75,10 @@ private slots:
         QVERIFY(session.isRunning());
         session.window().resize(width, height);
         QTRY_COMPARE(session.main().width(), width);
+        // Below a width the side panel folds away, sliding: the canvas settles once it has.
+        const WorkflowSidePanel *panel = session.main().sidePanel();
+        QTRY_COMPARE(panel->width(), panel->isCollapsed() ? WorkflowSidePanel::collapsedWidth
+                                                          : WorkflowSidePanel::expandedWidth);
         QVERIFY(session.loadPhoto(m_photo));
         ToolbarModeGroup *modes = session.main().toolbar()->modeGroup();
         SpecimenProvider &store = session.state().specimens();
@@ -84,7 +88,7 @@ private slots:
         QTest::mouseClick(modes->button(AnalysisMode::Fauna), Qt::LeftButton);
         const SpeciesGroup fauna = species.getFaunaGroups().first();
         store.setSelectedGroupId(fauna.id);
-        store.setSelectedSpeciesId(*species.getSpeciesByGroupId(fauna.id).first().id);
+        store.setSelectedSpeciesId(species.getSpeciesByGroupId(*fauna.id).first().id);
         settle();
         QRect before = canvasRect(session);
         session.click({300, 200});

@@ -11,6 +11,7 @@
 #include "base/ToastProvider.h"
 #include "base/WorkflowRules.h"
 #include "base/widgets/WindowKeys.h"
+#include "categories/CategoryProvider.h"
 #include "files/SaveDialog.h"
 #include "files/SaveLoadController.h"
 #include "species/SpeciesProvider.h"
@@ -46,10 +47,11 @@ bool markAnAnimal(E2eSession &session)
     if (groups.isEmpty())
         return false;
     store.setSelectedGroupId(groups.first().id);
-    const QList<Species> species = session.state().species().getSpeciesByGroupId(groups.first().id);
+    const QList<Species> species =
+        session.state().species().getSpeciesByGroupId(*groups.first().id);
     if (species.isEmpty())
         return false;
-    store.setSelectedSpeciesId(*species.first().id);
+    store.setSelectedSpeciesId(species.first().id);
     session.click({200, 150});
     return store.specimenCount(SpecimenType::Fauna) == 1;
 }
@@ -181,7 +183,7 @@ private slots:
         ModeHelp *help = session.main().modeHelp();
         type(session, windowKey(WindowCommand::Help));
         QTRY_VERIFY(help->isVisible());
-        QCOMPARE(help->shownMode(), AnalysisMode::Categories);
+        QCOMPARE(toString(help->shownMode()), toString(AnalysisMode::Categories));
         help->reject();
         QTRY_VERIFY(!help->isVisible());
 
