@@ -8,10 +8,13 @@
 #include "InstallFloraSections.h"
 #include "InstallSummarySections.h"
 #include "LanguageMenu.h"
+#include "ModeHelp.h"
 #include "ModeHistory.h"
 #include "NumberKeys.h"
 #include "SaveLoadWiring.h"
 #include "UndoKeys.h"
+#include "WindowShortcutWiring.h"
+#include "WindowShortcuts.h"
 #include "WorkRefit.h"
 #include "base/widgets/FloatingStack.h"
 #include "base/widgets/ManagementButton.h"
@@ -92,6 +95,12 @@ MainWindow::MainWindow(AppState &state, FileDialogs &dialogs, QWidget *parent)
     new UndoKeys(state.modeHistory(), this);
     new CrossingNotice(state.messages(), state.specimens(), state.toasts(), this);
     new NumberKeys(state.workflow(), state.categories(), state.species(), state.specimens(), this);
+    m_modeHelp = new ModeHelp(state.messages(), state.workflow(), state.specimens(), this);
+    connect(m_toolbar, &MainToolbar::helpRequested, m_modeHelp, &ModeHelp::openForCurrentMode);
+    m_shortcuts = new WindowShortcuts(this);
+    m_shortcuts->setAction(WindowCommand::Help, [this] { m_modeHelp->openForCurrentMode(); });
+    // The window's own close asks about unsaved work first.
+    m_shortcuts->setAction(WindowCommand::Quit, [this] { window()->close(); });
 
     // Floating above the panels and the canvas, from bottom to top: the navigator, the
     // management button, notifications. Notifications sit beside the button, never on it.
@@ -124,6 +133,8 @@ void MainWindow::buildSidePanelContent()
                         state.specimens()},
         m_dialogs, this);
     connectSaveLoad(*m_sidePanel, *m_saveLoad);
+    connectWindowShortcuts(*m_shortcuts, *m_sidePanel, *m_saveLoad, state.messages(),
+                           state.toasts());
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

@@ -13,8 +13,10 @@ class FileDialogs;
 class MainToolbar;
 class ManagementButton;
 class ManagementWiring;
+class ModeHelp;
 class SaveLoadController;
 class Toast;
+class WindowShortcuts;
 class WorkflowSidePanel;
 
 // Lays out the regions of the main window: the side panel at the left, the middle column
@@ -43,6 +45,8 @@ public:
     Toast *toast() const { return m_toast; }
     // Null until buildSidePanelContent.
     SaveLoadController *saveLoad() const { return m_saveLoad; }
+    WindowShortcuts *shortcuts() const { return m_shortcuts; }
+    ModeHelp *modeHelp() const { return m_modeHelp; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -63,6 +67,8 @@ private:
     ManagementWiring *m_management = nullptr;
     Toast *m_toast = nullptr;
     SaveLoadController *m_saveLoad = nullptr;
+    WindowShortcuts *m_shortcuts = nullptr;
+    ModeHelp *m_modeHelp = nullptr;
 };
 
 } // namespace duvuved

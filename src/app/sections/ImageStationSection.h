@@ -34,6 +34,9 @@ public:
     // Asks the user for a photograph with the section's chooser; empty when cancelled.
     QString askForImage() const { return m_chooser ? m_chooser() : QString(); }
 
+    // What the button does: asks for a photograph and loads it, once the check before
+    // discarding (unsaved work) lets it replace the one loaded.
+    void chooseImage();
     // Loads the photograph at `path`: where a path chosen in the dialog goes, and where a
     // photograph named on the command line goes too.
     void openImage(const QString &path);
@@ -45,7 +48,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void chooseImage();
     void showStation(const QString &station);
     void retranslate();
 
