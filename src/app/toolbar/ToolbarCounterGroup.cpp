@@ -3,6 +3,7 @@
 #include "FillButton.h"
 #include "base/Messages.h"
 #include "base/widgets/Chip.h"
+#include "base/widgets/FlowLayout.h"
 #include "base/widgets/Theme.h"
 #include "categories/CategoryDisplayName.h"
 #include "categories/CategoryProvider.h"
@@ -11,7 +12,6 @@
 #include "specimens/SpecimenProvider.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
 
 #include <algorithm>
 
@@ -45,17 +45,18 @@ ToolbarCounterGroup::ToolbarCounterGroup(const Messages &messages,
       m_categories(categories), m_cells(new Chip(this)), m_fill(new FillButton(this)),
       m_fauna(new Chip(this)), m_flora(new Chip(this))
 {
-    auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(Theme::spacing);
+    // Where the chip and the Fill button do not fit side by side, Fill goes below the chip.
+    auto *row = new FlowLayout(this);
+    row->setLineSpacing(Theme::spacing);
     m_cells->setGlyph(QStringLiteral("info"));
     m_fauna->setGlyph(QStringLiteral("gps_fixed"));
     colourChip(m_fauna, Theme::primary);
     m_flora->setGlyph(QStringLiteral("highlight_alt"));
     colourChip(m_flora, Theme::success);
-    for (QWidget *item : std::initializer_list<QWidget *>{m_cells, m_fill, m_fauna, m_flora})
-        row->addWidget(item, 0, Qt::AlignVCenter);
-    row->addStretch(1);
+    row->addWidget(m_cells);
+    row->addWidget(m_fill, {Theme::spacing});
+    row->addWidget(m_fauna, {Theme::spacing});
+    row->addWidget(m_flora, {Theme::spacing});
 
     connect(m_fill, &FillButton::clicked, &gridEvents, &GridEvents::requestFillRemainingCells);
     connect(&m_specimens, &SpecimenProvider::analysisModeChanged, this,
