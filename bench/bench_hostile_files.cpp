@@ -25,6 +25,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -299,7 +300,7 @@ int main()
         {"analysis, 500 outlines of 10 000 points (written)", Kind::Analysis, written(500, true)},
     };
 
-    std::printf("%-50s %8s %9s %9s %9s %7s  %s\n", "file", "size MB", "time ms", "peak MB",
+    std::printf("%-50s %8s %9s %9s %9s %7s  %s\n", "file", "size MB", "time ms", "read MB",
                 "target MB", "ratio", "outcome");
     double baselineMb = 0;
     for (const Case &c : cases) {
@@ -313,12 +314,15 @@ int main()
         const Outcome outcome = inChild(c.kind, path);
         if (baselineMb == 0)
             baselineMb = outcome.peakMb;
+        // The child starts with what the parent held at the fork: the read's own memory is
+        // its peak above the baseline child's.
+        const double ownMb = std::max(0.0, outcome.peakMb - baselineMb);
         const double targetMb = 4 * sizeMb + 50;
-        std::printf("%-50s %8.1f %9.0f %9.1f %9.1f %7.2f  %s\n", c.name, sizeMb, outcome.ms,
-                    outcome.peakMb, targetMb, outcome.peakMb / targetMb, outcome.result.c_str());
+        std::printf("%-50s %8.1f %9.0f %9.1f %9.1f %7.2f  %s\n", c.name, sizeMb, outcome.ms, ownMb,
+                    targetMb, ownMb / targetMb, outcome.result.c_str());
         if (c.refusedForItsValues)
             bench::report("  refused within", outcome.ms, "ms", 2000);
-        bench::report("  peak memory", outcome.peakMb, "MB", targetMb);
+        bench::report("  memory of the read", ownMb, "MB", targetMb);
     }
     std::printf("baseline peak (a child reading a one-category file): %.1f MB\n", baselineMb);
     return 0;

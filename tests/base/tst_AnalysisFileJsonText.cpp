@@ -188,6 +188,33 @@ private slots:
         QVERIFY(read(spread).ok());
     }
 
+    // Millions of tiny values are refused from a count of them, before any is built; commas
+    // inside strings are text, not values.
+    void manyValuesAreRefusedFromTheirCount()
+    {
+        JsonReadLimits limits;
+        limits.memoryPerByte = 3;
+        limits.memoryAllowance = 0;
+        const auto read = [&limits](const QByteArray &text) {
+            return readJsonText(std::string_view(text.constData(), size_t(text.size())), limits);
+        };
+        const QByteArray zeros = "[" + QByteArray("0,").repeated(100'000) + "0]";
+        const JsonReadResult refused = read(zeros);
+        QVERIFY(!refused.ok());
+        QVERIFY(refused.error->kind == JsonReadError::Kind::TooLarge);
+        QVERIFY(QByteArray::fromStdString(refused.error->detail).contains("counted before"));
+        const JsonReadResult points =
+            read("[" + QByteArray("{\"x\":0,\"y\":0},").repeated(100'000) + "{}]");
+        QVERIFY(!points.ok());
+        QVERIFY(QByteArray::fromStdString(points.error->detail).contains("counted before"));
+
+        const QByteArray commasInText =
+            "[\"" + QByteArray(",").repeated(100'000) + "\", \"\\\",\", 1]";
+        const JsonReadResult read2 = read(commasInText);
+        QVERIFY2(read2.ok(), read2.error ? read2.error->detail.c_str() : "");
+        QCOMPARE(read2.value.size(), size_t(3));
+    }
+
     // Where a fault stands: line, and column in bytes, both from 1.
     void faultsTellWhere_data()
     {

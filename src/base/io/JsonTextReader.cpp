@@ -269,6 +269,36 @@ void locate(std::string_view text, size_t offset, JsonReadError &error)
     error.column = offset - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
 }
 
+// The least memory a document of `text` takes, from its commas and colons outside strings,
+// counted in one pass over the bytes, far quicker than building anything. Each colon is an
+// object member (taking at least its slot); each comma separates two members or two list
+// elements, and a comma not between members is one more list element (taking at least a
+// Json). A key repeated in one object is counted though it takes nothing: no file the program
+// writes repeats a key.
+size_t leastDocumentMemory(std::string_view text)
+{
+    size_t commas = 0;
+    size_t colons = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == ',') {
+            ++commas;
+        } else if (c == ':') {
+            ++colons;
+        }
+    }
+    const size_t elements = commas > colons ? commas - colons : 0;
+    return colons * sizeof(Members::value_type) + elements * sizeof(Json);
+}
+
 } // namespace
 
 size_t JsonReadLimits::memoryBudget(size_t textBytes) const
@@ -291,8 +321,18 @@ JsonReadResult readJsonText(std::string_view text, const JsonReadLimits &limits)
         result.error = JsonReadError{JsonReadError::Kind::TooLarge, 0, 0, "text too large"};
         return result;
     }
+    // A text of millions of tiny values (empty strings, zeros, empty lists, small objects) is
+    // refused from a count of them before any is built: building them first would take
+    // seconds and hundreds of megabytes only to be thrown away.
+    const size_t budget = limits.memoryBudget(text.size());
+    if (leastDocumentMemory(text) > budget) {
+        result.error = JsonReadError{JsonReadError::Kind::TooLarge, 0, 0,
+                                     "more values than the text's size allows, counted before "
+                                     "reading"};
+        return result;
+    }
     Json document;
-    DocumentBuilder builder(document, limits, limits.memoryBudget(text.size()));
+    DocumentBuilder builder(document, limits, budget);
     bool parsed = false;
     try {
         parsed = Json::sax_parse(text.begin(), text.end(), &builder, Json::input_format_t::json,
