@@ -1,0 +1,116 @@
+#include "FileDrop.h"
+
+#include "AppState.h"
+#include "DroppedFile.h"
+#include "base/Messages.h"
+#include "base/ToastProvider.h"
+#include "base/widgets/DropHighlight.h"
+#include "files/CatalogFileSection.h"
+#include "files/CategorySetSection.h"
+#include "files/SaveLoadController.h"
+#include "sections/ImageStationSection.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QTimer>
+#include <QWidget>
+
+namespace duvuved {
+
+namespace {
+
+bool carriesLocalFiles(const QMimeData *mime)
+{
+    if (!mime || !mime->hasUrls())
+        return false;
+    const QList<QUrl> urls = mime->urls();
+    return std::any_of(urls.begin(), urls.end(), [](const QUrl &url) { return url.isLocalFile(); });
+}
+
+} // namespace
+
+FileDrop::FileDrop(QWidget &window, AppState &state, ImageStationSection &image,
+                   SaveLoadController &saveLoad)
+    : QObject(&window), m_state(state), m_image(image), m_saveLoad(saveLoad),
+      m_highlight(new DropHighlight(&window))
+{
+    window.setAcceptDrops(true);
+    window.installEventFilter(this);
+}
+
+bool FileDrop::acceptAsCopy(QDropEvent *event)
+{
+    // While a dialog waits for an answer, the window takes nothing.
+    if (QApplication::activeModalWidget() || !carriesLocalFiles(event->mimeData()) ||
+        !(event->possibleActions() & Qt::CopyAction))
+        return false;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
+}
+
+bool FileDrop::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        m_highlight->setHighlighted(acceptAsCopy(static_cast<QDropEvent *>(event)));
+        return true;
+    case QEvent::DragLeave:
+        m_highlight->setHighlighted(false);
+        return true;
+    case QEvent::Drop: {
+        m_highlight->setHighlighted(false);
+        auto *drop = static_cast<QDropEvent *>(event);
+        if (acceptAsCopy(drop)) {
+            // Opened once the drop is over, so the program the files came from is not held up
+            // by a question or a long load.
+            QTimer::singleShot(0, this, [this, urls = drop->mimeData()->urls()] { open(urls); });
+        }
+        return true;
+    }
+    default:
+        return QObject::eventFilter(watched, event);
+    }
+}
+
+void FileDrop::open(const QList<QUrl> &urls)
+{
+    if (urls.size() != 1) {
+        refuse(DUVUVED_MESSAGE_ID("drop.oneAtATime"));
+        return;
+    }
+    const QString path = urls.first().toLocalFile();
+    Messages &messages = m_state.messages();
+    ToastProvider &toasts = m_state.toasts();
+    switch (droppedFileKind(path)) {
+    case DroppedFile::Photo:
+        m_image.openChosenImage(path);
+        return;
+    case DroppedFile::Analysis:
+        m_saveLoad.loadFile(path);
+        return;
+    case DroppedFile::CategorySet:
+        CategorySetSection::loadFile(path, messages, m_state.categories(), toasts);
+        return;
+    case DroppedFile::FaunaCatalog:
+        CatalogFileSection::loadFile(path, SpeciesType::Fauna, messages, m_state.species(), toasts);
+        return;
+    case DroppedFile::FloraCatalog:
+        CatalogFileSection::loadFile(path, SpeciesType::Flora, messages, m_state.species(), toasts);
+        return;
+    case DroppedFile::Other:
+        break;
+    }
+    refuse(DUVUVED_MESSAGE_ID("drop.refused"), urls.first().fileName());
+}
+
+void FileDrop::refuse(const QString &messageId, const QString &fileName)
+{
+    m_state.toasts().toast(m_state.messages().text(messageId, {{QStringLiteral("name"), fileName}}),
+                           Severity::Warning);
+}
+
+} // namespace duvuved
