@@ -11,11 +11,14 @@
 #include "sections/ImageStationSection.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace duvuved {
 
@@ -33,19 +36,24 @@ bool carriesLocalFiles(const QMimeData *mime)
 
 FileDrop::FileDrop(QWidget &window, AppState &state, ImageStationSection &image,
                    SaveLoadController &saveLoad)
-    : QObject(&window), m_state(state), m_image(image), m_saveLoad(saveLoad),
+    : QObject(&window), m_window(window), m_state(state), m_image(image), m_saveLoad(saveLoad),
       m_highlight(new DropHighlight(&window))
 {
     window.setAcceptDrops(true);
-    window.installEventFilter(this);
+    // Drags go to the widget under the pointer that takes drops, which may be a text field
+    // inside the window rather than the window itself: files are the window's wherever they
+    // are dropped.
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 bool FileDrop::acceptAsCopy(QDropEvent *event)
 {
     // While a dialog waits for an answer, the window takes nothing.
     if (QApplication::activeModalWidget() || !carriesLocalFiles(event->mimeData()) ||
-        !(event->possibleActions() & Qt::CopyAction))
+        !(event->possibleActions() & Qt::CopyAction)) {
+        event->ignore();
         return false;
+    }
     event->setDropAction(Qt::CopyAction);
     event->accept();
     return true;
@@ -53,7 +61,14 @@ bool FileDrop::acceptAsCopy(QDropEvent *event)
 
 bool FileDrop::eventFilter(QObject *watched, QEvent *event)
 {
-    switch (event->type()) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::DragLeave &&
+        type != QEvent::Drop)
+        return false;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || (widget != &m_window && !m_window.isAncestorOf(widget)))
+        return false;
+    switch (type) {
     case QEvent::DragEnter:
     case QEvent::DragMove:
         m_highlight->setHighlighted(acceptAsCopy(static_cast<QDropEvent *>(event)));
@@ -72,7 +87,7 @@ bool FileDrop::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     default:
-        return QObject::eventFilter(watched, event);
+        return false;
     }
 }
 

@@ -20,6 +20,7 @@ class SaveLoadController;
 // the flow of its Load button (a catalog into the catalog of its own kind). Anything else is
 // refused with a notice naming what can be dropped, and so are several files at once: which
 // one was meant would be a guess. The window is highlighted while files are dragged over it.
+// Drops are taken as copies, and not while a dialog waits for an answer.
 class FileDrop : public QObject
 {
     Q_OBJECT
@@ -38,6 +39,7 @@ private:
     void open(const QList<QUrl> &urls);
     void refuse(const QString &messageId, const QString &fileName = {});
 
+    QWidget &m_window;
     AppState &m_state;
     ImageStationSection &m_image;
     SaveLoadController &m_saveLoad;
