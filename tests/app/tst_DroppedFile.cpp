@@ -67,7 +67,8 @@ private slots:
         QTest::newRow("kind that is not a text")
             << "n.json" << QByteArray(R"({"fileType": ["vodeza-deridezi-data"]})") << "Other";
         QTest::newRow("kind in a text value")
-            << "n.json" << QByteArray(R"({"note": "\"fileType\": \"vodeza-deridezi-data\""})")
+            << "n.json"
+            << QByteArray("{\"note\": \"\\\"fileType\\\": \\\"vodeza-deridezi-data\\\"\"}")
             << "Other";
         QTest::newRow("not JSON") << "n.json" << QByteArray("fileType: vodeza-deridezi-data")
                                   << "Other";
@@ -96,7 +97,7 @@ private slots:
         QCOMPARE(toString(droppedFileKind(dir.filePath(QStringLiteral("missing.jpg")))),
                  QStringLiteral("Other"));
 #ifdef Q_OS_UNIX
-        for (const QString name : {QStringLiteral("pipe.json"), QStringLiteral("pipe.jpg")}) {
+        for (const QString &name : {QStringLiteral("pipe.json"), QStringLiteral("pipe.jpg")}) {
             const QByteArray path = QFile::encodeName(dir.filePath(name));
             QCOMPARE(::mkfifo(path.constData(), 0600), 0);
             QCOMPARE(toString(droppedFileKind(QString::fromLocal8Bit(path))),

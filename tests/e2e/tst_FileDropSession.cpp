@@ -45,7 +45,7 @@ DragOutcome dragAndDrop(E2eSession &session, QMimeData &mime, QWidget *over)
     DragOutcome outcome;
     QDragEnterEvent enter(at.toPoint(), actions, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window, &enter);
-    QDragMoveEvent move(at + QPointF(3, 2), actions, &mime, Qt::LeftButton, Qt::NoModifier);
+    QDragMoveEvent move((at + QPointF(3, 2)).toPoint(), actions, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window, &move);
     outcome.highlighted = session.main().fileDrop()->highlight()->isVisible();
     if (!move.isAccepted()) {
@@ -133,9 +133,13 @@ private slots:
             bool panelCollapsed;
         } sizes[] = {{{800, 600}, true}, {{800, 600}, false}, {{1600, 1000}, false}};
         for (const auto &size : sizes) {
-            session.main().sidePanel()->setCollapsed(size.panelCollapsed);
+            WorkflowSidePanel *panel = session.main().sidePanel();
             session.window().resize(size.window);
             QTRY_COMPARE(session.window().size(), size.window);
+            panel->setCollapsed(size.panelCollapsed);
+            QTRY_COMPARE(panel->panelWidth(), size.panelCollapsed
+                                                  ? WorkflowSidePanel::collapsedWidth
+                                                  : WorkflowSidePanel::expandedWidth);
             QApplication::processEvents();
             const QString where = QStringLiteral("%1x%2, panel %3")
                                       .arg(size.window.width())
