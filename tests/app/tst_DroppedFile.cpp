@@ -115,15 +115,15 @@ private slots:
         {
             QFile file(huge);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(R"({"fileType": "vodeza-deridezi-data", "name": ")");
+            file.write("{\"fileType\": \"vodeza-deridezi-data\", \"name\": \"");
             // The rest of the file, without taking the disk: a hole of zero bytes.
             QVERIFY(file.resize(qint64(2) << 30));
         }
         QCOMPARE(toString(droppedFileKind(huge)), QStringLiteral("Analysis"));
 
         const QString late = dir.filePath(QStringLiteral("late.json"));
-        QVERIFY(writeFile(late, R"({"name": ")" + QByteArray(kJsonFileTypePrefixBytes, 'x') +
-                                    R"(", "fileType": "vodeza-deridezi-data"})"));
+        QVERIFY(writeFile(late, "{\"name\": \"" + QByteArray(kJsonFileTypePrefixBytes, 'x') +
+                                    "\", \"fileType\": \"vodeza-deridezi-data\"}"));
         QCOMPARE(toString(droppedFileKind(late)), QStringLiteral("Other"));
     }
 };
