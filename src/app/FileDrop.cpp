@@ -68,14 +68,21 @@ bool FileDrop::eventFilter(QObject *watched, QEvent *event)
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!widget || (widget != &m_window && !m_window.isAncestorOf(widget)))
         return false;
+    // A drag of text, not files, is the widget's own: a text field takes it as it always does.
+    if (type != QEvent::DragLeave &&
+        !carriesLocalFiles(static_cast<QDropEvent *>(event)->mimeData())) {
+        m_highlight->setHighlighted(false);
+        return false;
+    }
     switch (type) {
     case QEvent::DragEnter:
     case QEvent::DragMove:
         m_highlight->setHighlighted(acceptAsCopy(static_cast<QDropEvent *>(event)));
         return true;
     case QEvent::DragLeave:
+        // Seen by the widget too, should it be a text field that took a drag of text.
         m_highlight->setHighlighted(false);
-        return true;
+        return false;
     case QEvent::Drop: {
         m_highlight->setHighlighted(false);
         auto *drop = static_cast<QDropEvent *>(event);

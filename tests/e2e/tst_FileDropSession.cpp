@@ -8,6 +8,7 @@
 #include "app/UnsavedWork.h"
 #include "base/ToastProvider.h"
 #include "base/widgets/DropHighlight.h"
+#include "base/widgets/Section.h"
 #include "categories/CategoryProvider.h"
 #include "categories/CellCategories.h"
 #include "files/ImageMismatchDialog.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -45,7 +47,8 @@ DragOutcome dragAndDrop(E2eSession &session, QMimeData &mime, QWidget *over)
     DragOutcome outcome;
     QDragEnterEvent enter(at.toPoint(), actions, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window, &enter);
-    QDragMoveEvent move((at + QPointF(3, 2)).toPoint(), actions, &mime, Qt::LeftButton, Qt::NoModifier);
+    QDragMoveEvent move((at + QPointF(3, 2)).toPoint(), actions, &mime, Qt::LeftButton,
+                        Qt::NoModifier);
     QApplication::sendEvent(window, &move);
     outcome.highlighted = session.main().fileDrop()->highlight()->isVisible();
     if (!move.isAccepted()) {
@@ -160,7 +163,18 @@ private slots:
                 QVERIFY2(hint->rect().contains(part->geometry()), qPrintable(where));
         }
 
+        // The shortcut it names asks for a photo as the button does; cancelling changes nothing.
         auto *section = session.find<ImageStationSection>();
+        int asked = 0;
+        section->setImageFileChooser([&asked] {
+            ++asked;
+            return QString();
+        });
+        QTest::keySequence(&session.canvas(), QKeySequence(QKeySequence::Open));
+        QCOMPARE(asked, 1);
+        QVERIFY(!session.state().image().hasImage());
+        QVERIFY(hint->isVisible());
+
         section->setImageFileChooser([photo] { return photo; });
         QTest::mouseClick(hint->openButton(), Qt::LeftButton);
         QTRY_VERIFY(session.state().image().hasImage());
@@ -345,16 +359,29 @@ private slots:
         QVERIFY(session.main().emptyHint()->isVisible());
     }
 
-    // A drag that carries no file (text from an editor) is not taken, and nothing lights up.
+    // A drag that carries no file (text from an editor) is not the window's: nothing lights
+    // up, the canvas does not take it, and the station field takes it as a text field does.
     void dragWithoutFilesIsNotTaken()
     {
+        QTemporaryDir dir;
+        const QString photo = dir.filePath(QStringLiteral("P12_quadrat.png"));
+        QVERIFY(patternPhoto(400, 300).save(photo));
         E2eSession session;
-        QVERIFY(session.isRunning());
+        QVERIFY(session.loadPhoto(photo));
         QMimeData text;
-        text.setText(QStringLiteral("/home/me/photo.jpg"));
-        const DragOutcome outcome = dragAndDrop(session, text, &session.canvas());
+        text.setText(QStringLiteral("Glénan-07"));
+        DragOutcome outcome = dragAndDrop(session, text, &session.canvas());
         QVERIFY(!outcome.highlighted);
         QVERIFY(!outcome.accepted);
+
+        session.main().sidePanel()->section(SectionKey::Image)->setExpanded(true);
+        QLineEdit *station = session.find<ImageStationSection>()->stationField()->lineEdit();
+        QTRY_VERIFY(station->isVisible());
+        QVERIFY(station->isEnabled());
+        outcome = dragAndDrop(session, text, station);
+        QVERIFY(!outcome.highlighted);
+        QVERIFY(outcome.accepted);
+        QCOMPARE(station->text(), QStringLiteral("Glénan-07"));
     }
 };
 
