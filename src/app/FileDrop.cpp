@@ -107,7 +107,8 @@ void FileDrop::open(const QList<QUrl> &urls)
     const QString path = urls.first().toLocalFile();
     Messages &messages = m_state.messages();
     ToastProvider &toasts = m_state.toasts();
-    switch (droppedFileKind(path)) {
+    const DroppedFile kind = droppedFileKind(path);
+    switch (kind) {
     case DroppedFile::Photo:
         m_image.openChosenImage(path);
         return;
@@ -115,13 +116,13 @@ void FileDrop::open(const QList<QUrl> &urls)
         m_saveLoad.loadFile(path);
         return;
     case DroppedFile::CategorySet:
-        CategorySetSection::loadFile(path, messages, m_state.categories(), toasts);
+        CategorySetSection::loadFile(path, *this, messages, m_state.categories(), toasts);
         return;
     case DroppedFile::FaunaCatalog:
-        CatalogFileSection::loadFile(path, SpeciesType::Fauna, messages, m_state.species(), toasts);
-        return;
     case DroppedFile::FloraCatalog:
-        CatalogFileSection::loadFile(path, SpeciesType::Flora, messages, m_state.species(), toasts);
+        CatalogFileSection::loadFile(
+            path, kind == DroppedFile::FaunaCatalog ? SpeciesType::Fauna : SpeciesType::Flora,
+            *this, messages, m_state.species(), m_state.specimens(), toasts);
         return;
     case DroppedFile::Other:
         break;

@@ -82,7 +82,7 @@ private:
     bool refuseWithoutImage();
     void failOpen(const QString &reasonId);
     // Reads, checks and applies the text of an analysis file, once a photo is shown.
-    void loadText(const QByteArray &text);
+    void loadText(QByteArray text);
     void updateCanSave();
     // Applies `data` once the discard check lets it replace the analysis on screen.
     void applyWhenAllowed(AnalysisData data);
