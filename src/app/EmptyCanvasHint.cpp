@@ -4,10 +4,10 @@
 #include "base/widgets/ActionButton.h"
 #include "base/widgets/Icons.h"
 #include "base/widgets/ThemedLabel.h"
+#include "base/widgets/WindowKeys.h"
 #include "canvas/ImageProvider.h"
 
 #include <QEvent>
-#include <QKeySequence>
 #include <QLabel>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -111,11 +111,10 @@ void EmptyCanvasHint::retranslate()
 {
     m_open->setText(m_messages.text(QStringLiteral("emptyCanvas.open")));
     m_drop->setText(m_messages.text(QStringLiteral("emptyCanvas.drop")));
-    // The shortcut as the platform writes it ("Ctrl+O", "⌘O").
+    // The window's open key as the platform writes it ("Ctrl+O", "⌘O").
     m_shortcut->setText(
         m_messages.text(QStringLiteral("emptyCanvas.shortcut"),
-                        {{QStringLiteral("keys"),
-                          QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText)}}));
+                        {{QStringLiteral("keys"), windowKeyText(WindowCommand::Open)}}));
     if (!isHidden())
         place();
 }

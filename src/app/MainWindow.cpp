@@ -32,9 +32,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QKeySequence>
 #include <QResizeEvent>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace duvuved {
@@ -143,15 +141,12 @@ void MainWindow::buildSidePanelContent()
     connectWindowShortcuts(*m_shortcuts, *m_sidePanel, *m_saveLoad, state.messages(),
                            state.toasts());
 
-    // The empty canvas's button, the open shortcut and a dropped photo open it as the image
-    // section's button does.
+    // The empty canvas's button and a dropped photo open it as the image section's button does
+    // (and as the window's open key does).
     Section *section = m_sidePanel->section(SectionKey::Image);
     if (auto *image = qobject_cast<ImageStationSection *>(section ? section->content() : nullptr)) {
         connect(m_emptyHint, &EmptyCanvasHint::openRequested, image,
                 &ImageStationSection::chooseImage);
-        auto *openKeys = new QShortcut(QKeySequence::Open, this);
-        openKeys->setContext(Qt::WindowShortcut);
-        connect(openKeys, &QShortcut::activated, image, &ImageStationSection::chooseImage);
         m_fileDrop = new FileDrop(*this, state, *image, *m_saveLoad);
     }
 }

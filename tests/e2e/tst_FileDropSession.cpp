@@ -9,6 +9,7 @@
 #include "base/ToastProvider.h"
 #include "base/widgets/DropHighlight.h"
 #include "base/widgets/Section.h"
+#include "base/widgets/WindowKeys.h"
 #include "categories/CategoryProvider.h"
 #include "categories/CellCategories.h"
 #include "files/ImageMismatchDialog.h"
@@ -101,7 +102,7 @@ private slots:
         QTest::addColumn<QString>("open");
         QTest::addColumn<QString>("drop");
         QTest::addColumn<QString>("shortcut");
-        const QString keys = QKeySequence(QKeySequence::Open).toString(QKeySequence::NativeText);
+        const QString keys = windowKeyText(WindowCommand::Open);
         QTest::newRow("en") << "en"
                             << "Open a quadrat photo"
                             << "or drop a photo here"
@@ -170,7 +171,7 @@ private slots:
             ++asked;
             return QString();
         });
-        QTest::keySequence(&session.canvas(), QKeySequence(QKeySequence::Open));
+        QTest::keySequence(&session.canvas(), windowKey(WindowCommand::Open));
         QCOMPARE(asked, 1);
         QVERIFY(!session.state().image().hasImage());
         QVERIFY(hint->isVisible());
