@@ -3,6 +3,8 @@
 #include "AppState.h"
 #include "CanvasFeed.h"
 #include "CrossingNotice.h"
+#include "EmptyCanvasHint.h"
+#include "FileDrop.h"
 #include "InstallCategorySections.h"
 #include "InstallFaunaSections.h"
 #include "InstallFloraSections.h"
@@ -18,11 +20,13 @@
 #include "WorkRefit.h"
 #include "base/widgets/FloatingStack.h"
 #include "base/widgets/ManagementButton.h"
+#include "base/widgets/Section.h"
 #include "base/widgets/Toast.h"
 #include "canvas/AnalysisCanvas.h"
 #include "canvas/ZoomKeys.h"
 #include "files/SaveLoadController.h"
 #include "manage/ManagementWiring.h"
+#include "sections/ImageStationSection.h"
 #include "sidepanel/WorkflowSidePanel.h"
 #include "toolbar/MainToolbar.h"
 
@@ -86,6 +90,7 @@ MainWindow::MainWindow(AppState &state, FileDialogs &dialogs, QWidget *parent)
     new WorkRefit(state.image(), m_canvas->layerSystem(), state.selection(), state.specimens(),
                   this);
     new ZoomKeys(state.zoom(), this);
+    m_emptyHint = new EmptyCanvasHint(state.messages(), state.image(), m_canvasArea);
 
     m_toolbar = new MainToolbar({state.messages(), state.image(), state.zoom(), state.grid(),
                                  state.categories(), state.specimens(), state.modeHistory(),
@@ -135,6 +140,15 @@ void MainWindow::buildSidePanelContent()
     connectSaveLoad(*m_sidePanel, *m_saveLoad);
     connectWindowShortcuts(*m_shortcuts, *m_sidePanel, *m_saveLoad, state.messages(),
                            state.toasts());
+
+    // The empty canvas's button and a dropped photo open it as the image section's button does
+    // (and as the window's open key does).
+    Section *section = m_sidePanel->section(SectionKey::Image);
+    if (auto *image = qobject_cast<ImageStationSection *>(section ? section->content() : nullptr)) {
+        connect(m_emptyHint, &EmptyCanvasHint::openRequested, image,
+                &ImageStationSection::chooseImage);
+        m_fileDrop = new FileDrop(*this, state, *image, *m_saveLoad);
+    }
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

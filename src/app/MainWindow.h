@@ -9,6 +9,8 @@ namespace duvuved {
 
 class AnalysisCanvas;
 class AppState;
+class EmptyCanvasHint;
+class FileDrop;
 class FileDialogs;
 class MainToolbar;
 class ManagementButton;
@@ -43,10 +45,14 @@ public:
     ManagementButton *managementButton() const { return m_managementButton; }
     ManagementWiring *management() const { return m_management; }
     Toast *toast() const { return m_toast; }
+    // What the canvas says while no photo is shown.
+    EmptyCanvasHint *emptyHint() const { return m_emptyHint; }
     // Null until buildSidePanelContent.
     SaveLoadController *saveLoad() const { return m_saveLoad; }
     WindowShortcuts *shortcuts() const { return m_shortcuts; }
     ModeHelp *modeHelp() const { return m_modeHelp; }
+    // Files dropped on the window; null until buildSidePanelContent.
+    FileDrop *fileDrop() const { return m_fileDrop; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -69,6 +75,8 @@ private:
     SaveLoadController *m_saveLoad = nullptr;
     WindowShortcuts *m_shortcuts = nullptr;
     ModeHelp *m_modeHelp = nullptr;
+    EmptyCanvasHint *m_emptyHint = nullptr;
+    FileDrop *m_fileDrop = nullptr;
 };
 
 } // namespace duvuved

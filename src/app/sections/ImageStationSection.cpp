@@ -58,8 +58,12 @@ void ImageStationSection::chooseImage()
         return;
     const QString path = m_chooser();
     // Cancelling the chooser leaves everything as it was.
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        openChosenImage(path);
+}
+
+void ImageStationSection::openChosenImage(const QString &path)
+{
     if (m_discardCheck && m_image.hasImage())
         m_discardCheck([this, path] { openImage(path); });
     else
