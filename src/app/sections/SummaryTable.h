@@ -2,7 +2,6 @@
 
 #include "files/CoverSummary.h"
 
-#include <QLocale>
 #include <QStringList>
 #include <QWidget>
 
@@ -19,7 +18,7 @@ public:
 
     // `header` and the uncategorised and total names in the interface's language.
     void setSummary(const CoverSummary &summary, const QStringList &header,
-                    const QString &uncategorised, const QString &total, const QLocale &locale);
+                    const QString &uncategorised, const QString &total);
     const CoverSummary &summary() const { return m_summary; }
 
     QSize sizeHint() const override;

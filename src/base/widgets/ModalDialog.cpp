@@ -21,6 +21,7 @@ ModalDialog::ModalDialog(QWidget *parent) : QDialog(parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     m_title = new QLabel(this);
+    m_title->setTextFormat(Qt::PlainText);
     QFont f = m_title->font();
     f.setPixelSize(20);
     f.setWeight(QFont::Medium);
