@@ -111,15 +111,18 @@ private:
         }
     }
 
-    // The tooltip as it comes up when the pointer rests on the widget.
+    // The tooltip as it comes up when the pointer rests on the widget: the characters of the
+    // widget's tooltip, nothing taken for markup.
     void inspectToolTip(QWidget *widget)
     {
+        const QString typed = widget->toolTip();
         QToolTip::hideText();
         const QPoint centre = widget->rect().center();
         QHelpEvent help(QEvent::ToolTip, centre, widget->mapToGlobal(centre));
         QCoreApplication::sendEvent(widget, &help);
         QTRY_VERIFY(QToolTip::isVisible());
-        expectName(widget, widget->toolTip(), rendered(QToolTip::text(), Qt::AutoText));
+        QTRY_COMPARE(rendered(QToolTip::text(), Qt::AutoText), typed);
+        expectName(widget, typed, rendered(QToolTip::text(), Qt::AutoText));
         seen.insert(QStringLiteral("tooltip"));
         QToolTip::hideText();
     }
@@ -147,6 +150,10 @@ private slots:
         QVERIFY(session.loadPhoto(photo));
         QTest::keyClicks(session.find<ImageStationSection>()->stationField()->lineEdit(), kName);
         NameInspector names;
+        const auto inspected = [&names] {
+            names.inspectWindows();
+            return !QTest::currentTestFailed();
+        };
 
         // Categories: the category's button, the Fill button's tooltip, the palette's swatch
         // and the category manager's row.
@@ -159,14 +166,14 @@ private slots:
         QTest::mouseClick(session.categoryButton(named.id), Qt::LeftButton);
         session.click(session.cellCentre(0, 0));
         QCOMPARE(state.categories().cellCategories().size(), 1);
-        names.inspectWindows();
+        QVERIFY(inspected());
         session.main().sidePanel()->setCollapsed(true);
         QTRY_VERIFY(session.find<CategorySwatch>() && session.find<CategorySwatch>()->isVisible());
-        names.inspectWindows();
+        QVERIFY(inspected());
         session.main().sidePanel()->setCollapsed(false);
         QTest::mouseClick(session.main().managementButton(), Qt::LeftButton);
         QVERIFY(session.main().management()->dialog());
-        names.inspectWindows();
+        QVERIFY(inspected());
         session.main().management()->dialog()->accept();
         QTRY_VERIFY(!session.main().management()->dialog());
 
@@ -174,7 +181,7 @@ private slots:
         QTest::mouseClick(session.main().sidePanel()->footer()->saveButton(), Qt::LeftButton);
         SaveDialog *save = session.main().saveLoad()->saveDialog();
         QTRY_VERIFY(save->isVisible());
-        names.inspectWindows();
+        QVERIFY(inspected());
         save->reject();
         QTRY_VERIFY(!save->isVisible());
 
@@ -189,10 +196,10 @@ private slots:
         state.specimens().setSelectedSpeciesId(faunaSpecies);
         session.click({300, 300});
         QTRY_COMPARE(state.specimens().specimenCount(SpecimenType::Fauna), 1);
-        names.inspectWindows();
+        QVERIFY(inspected());
         QTest::mouseClick(session.main().managementButton(), Qt::LeftButton);
         QVERIFY(session.main().management()->dialog());
-        names.inspectWindows();
+        QVERIFY(inspected());
         session.main().management()->dialog()->accept();
         QTRY_VERIFY(!session.main().management()->dialog());
         // A notification that names the species.
@@ -200,7 +207,7 @@ private slots:
             state.messages().text(QStringLiteral("speciesManager.species.inUse"),
                                   {{QStringLiteral("0"), kName}, {QStringLiteral("1"), 1}}),
             Severity::Error);
-        names.inspectWindows();
+        QVERIFY(inspected());
 
         // Flora: calibrated, a group and a species of the name, one outline.
         const QString floraGroup = state.species().addCustomGroup(SpeciesGroup::makeCustom(
@@ -224,7 +231,7 @@ private slots:
         outline.coordinates = createCircleShape({300, 300}, 40);
         outline.area = 438.1;
         state.specimens().addSpecimen(outline);
-        names.inspectWindows();
+        QVERIFY(inspected());
 
         // Every kind of place was reached.
         for (const char *place :
