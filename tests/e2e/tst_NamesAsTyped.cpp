@@ -33,8 +33,12 @@ using namespace duvuved::test;
 
 namespace {
 
-// A name that Qt would take for markup if a label or tooltip let it.
+// A name that Qt would take for markup if a label or tooltip let it, and the photo's name,
+// which cannot hold a slash; each is known by a word of it.
 const QString kName = QStringLiteral("Ulva <b>bold</b> & co");
+const QString kPhotoName = QStringLiteral("P12 <b>quadrat & co");
+const QList<std::pair<QString, QString>> kNames{{QStringLiteral("bold"), kName},
+                                                {QStringLiteral("quadrat"), kPhotoName}};
 
 // The characters a text shows in a widget that reads it in `format`.
 QString rendered(const QString &text, Qt::TextFormat format)
@@ -77,12 +81,14 @@ public:
 private:
     void expectName(const QWidget *widget, const QString &raw, const QString &shown)
     {
-        if (!raw.contains(QLatin1String("bold")) && !shown.contains(QLatin1String("bold")))
-            return;
-        const QStringList place = placeOf(widget);
-        QVERIFY2(shown.contains(kName),
-                 qPrintable(QStringLiteral("%1 shows \"%2\"").arg(place.join(u'<'), shown)));
-        seen.unite(QSet<QString>(place.cbegin(), place.cend()));
+        for (const auto &[word, name] : kNames) {
+            if (!raw.contains(word) && !shown.contains(word))
+                continue;
+            const QStringList place = placeOf(widget);
+            QVERIFY2(shown.contains(name),
+                     qPrintable(QStringLiteral("%1 shows \"%2\"").arg(place.join(u'<'), shown)));
+            seen.unite(QSet<QString>(place.cbegin(), place.cend()));
+        }
     }
 
     void inspect(QWidget *root)
@@ -104,7 +110,9 @@ private:
             else if (const auto *combo = qobject_cast<QComboBox *>(widget))
                 for (int i = 0; i < combo->count(); ++i)
                     expectName(combo, combo->itemText(i), combo->itemText(i));
-            if (widget->isVisible() && widget->toolTip().contains(QLatin1String("bold")))
+            const QString tip = widget->toolTip();
+            if (widget->isVisible() &&
+                (tip.contains(QLatin1String("bold")) || tip.contains(QLatin1String("quadrat"))))
                 inspectToolTip(widget);
             if (QTest::currentTestFailed())
                 return;
@@ -142,7 +150,7 @@ private slots:
     void everyPlaceShowsTheNameAsTyped()
     {
         QTemporaryDir dir;
-        const QString photo = dir.filePath(kName + QStringLiteral(".png"));
+        const QString photo = dir.filePath(kPhotoName + QStringLiteral(".png"));
         QVERIFY(patternPhoto(900, 600).save(photo, "PNG"));
         E2eSession session;
         QVERIFY(session.isRunning());
