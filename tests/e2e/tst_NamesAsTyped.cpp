@@ -23,6 +23,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSet>
 #include <QTextDocument>
 #include <QToolTip>
@@ -36,9 +37,9 @@ namespace {
 // A name that Qt would take for markup if a label or tooltip let it, and the photo's name,
 // which cannot hold a slash; each is known by a word of it.
 const QString kName = QStringLiteral("Ulva <b>bold</b> & co");
-const QString kPhotoName = QStringLiteral("P12 <b>quadrat & co");
+const QString kPhotoName = QStringLiteral("P12 <b>xq7 & co");
 const QList<std::pair<QString, QString>> kNames{{QStringLiteral("bold"), kName},
-                                                {QStringLiteral("quadrat"), kPhotoName}};
+                                                {QStringLiteral("xq7"), kPhotoName}};
 
 // The characters a text shows in a widget that reads it in `format`.
 QString rendered(const QString &text, Qt::TextFormat format)
@@ -93,9 +94,13 @@ private:
 
     void inspect(QWidget *root)
     {
-        QList<QWidget *> widgets = root->findChildren<QWidget *>();
-        widgets.prepend(root);
-        for (QWidget *widget : std::as_const(widgets)) {
+        // Waiting for a tooltip runs the event loop, which may delete widgets found before.
+        QList<QPointer<QWidget>> widgets{root};
+        for (QWidget *child : root->findChildren<QWidget *>())
+            widgets.append(child);
+        for (const QPointer<QWidget> &widget : std::as_const(widgets)) {
+            if (!widget)
+                continue;
             if (const auto *label = qobject_cast<QLabel *>(widget))
                 expectName(label, label->text(), rendered(label->text(), label->textFormat()));
             // The widgets that paint their text themselves draw it as it is.
@@ -112,7 +117,7 @@ private:
                     expectName(combo, combo->itemText(i), combo->itemText(i));
             const QString tip = widget->toolTip();
             if (widget->isVisible() &&
-                (tip.contains(QLatin1String("bold")) || tip.contains(QLatin1String("quadrat"))))
+                (tip.contains(QLatin1String("bold")) || tip.contains(QLatin1String("xq7"))))
                 inspectToolTip(widget);
             if (QTest::currentTestFailed())
                 return;
