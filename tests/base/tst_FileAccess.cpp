@@ -398,7 +398,7 @@ private slots:
         if (dialogs.first() == Kind::Open) {
             QCOMPARE(f.dialogs.calls().first().type,
                      (FileType{QStringLiteral("JSON Files"), QStringLiteral("application/json"),
-                               QStringLiteral(".json")}));
+                               QStringLiteral(".json"), QStringLiteral("file.type.jsonFiles")}));
         }
         if (dialogs.last() == Kind::Chooser)
             QCOMPARE(f.dialogs.calls().last().extension, QStringLiteral(".json"));

@@ -186,19 +186,26 @@ private slots:
         QCOMPARE(count, 8);
         QVERIFY(manager->customNotice()->isVisible());
 
+        // Scrolled to its end, the newest row shows whole: at each corner of the row and of its
+        // buttons, the topmost widget of the dialog is the row itself, not the list's edge nor
+        // the widget below the list.
         QScrollArea *area = manager->listArea();
-        QWidget *viewport = area->viewport();
-        const auto within = [](QWidget *widget, QWidget *frame) {
-            const QRect box(widget->mapTo(frame, QPoint(0, 0)), widget->size());
-            return frame->rect().contains(box);
-        };
         QTRY_VERIFY(area->verticalScrollBar()->maximum() > 0);
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
         CategoryItem *newest = manager->item(int(count - 1));
-        QTRY_VERIFY2(within(viewport, dialog), "the list reaches out of the dialog");
-        QVERIFY2(within(newest, viewport), "the newest row is cut by the list's edge");
-        QVERIFY(newest->height() >= newest->sizeHint().height());
-        QVERIFY(within(newest->deleteButton(), dialog));
+        const auto shownWhole = [dialog](QWidget *widget) {
+            const QRect box = widget->rect().adjusted(1, 1, -1, -1);
+            for (const QPoint corner :
+                 {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+                const QWidget *top = dialog->childAt(widget->mapTo(dialog, corner));
+                if (top != widget && !widget->isAncestorOf(top))
+                    return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY2(shownWhole(newest), "the newest row is cut");
+        QVERIFY2(shownWhole(newest->editButton()), "its edit button is cut");
+        QVERIFY2(shownWhole(newest->deleteButton()), "its delete button is cut");
         QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
         QTRY_VERIFY(!session.main().management()->dialog());
     }

@@ -74,8 +74,13 @@ public:
 
     void inspectWindows()
     {
+        // Inspecting a window runs the event loop, which may close and delete another one.
+        QList<QPointer<QWidget>> windows;
         for (QWidget *window : QApplication::topLevelWidgets())
-            if (window->isVisible() && window->objectName() != QLatin1String("qtooltip_label"))
+            windows.append(window);
+        for (const QPointer<QWidget> &window : std::as_const(windows))
+            if (window && window->isVisible() &&
+                window->objectName() != QLatin1String("qtooltip_label"))
                 inspect(window);
     }
 

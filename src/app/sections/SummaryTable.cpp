@@ -69,6 +69,17 @@ void SummaryTable::setSummary(const CoverSummary &summary, const QStringList &he
     update();
 }
 
+QStringList SummaryTable::figures() const
+{
+    QStringList figures;
+    for (const Line &line : m_lines) {
+        figures << line.amount;
+        if (!line.perQuadrat.isEmpty())
+            figures << line.perQuadrat;
+    }
+    return figures;
+}
+
 int SummaryTable::lineHeight() const
 {
     return fontMetrics().height() + kBarHeight + 6;

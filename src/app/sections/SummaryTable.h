@@ -20,6 +20,9 @@ public:
     void setSummary(const CoverSummary &summary, const QStringList &header,
                     const QString &uncategorised, const QString &total);
     const CoverSummary &summary() const { return m_summary; }
+    // The figures as the table writes them, line by line: the amount, then the share of the
+    // quadrat where there is one.
+    QStringList figures() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
