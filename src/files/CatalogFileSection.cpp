@@ -116,7 +116,8 @@ void CatalogFileSection::failSave()
                    Severity::Error);
 }
 
-std::optional<QString> CatalogFileSection::choosePath(std::optional<speciescatalogfile::ReadResult> &ended)
+std::optional<QString>
+CatalogFileSection::choosePath(std::optional<speciescatalogfile::ReadResult> &ended)
 {
     FileDialogs &dialogs = m_files.dialogs();
     if (dialogs.nativeDialogsAvailable()) {
