@@ -164,8 +164,8 @@ private slots:
         QTest::addColumn<QString>("specimenName");
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("message");
-        const QString refused =
-            QStringLiteral("Cannot delete species \"Others\": it is currently used by 1 specimen");
+        const QString refused = QStringLiteral(
+            "Cannot delete species \"Others\": it is currently used by 1 specimen(s)");
         QTest::newRow("by id") << ""
                                << "" << int(SpecimenType::Fauna) << refused;
         QTest::newRow("by name in another group")
