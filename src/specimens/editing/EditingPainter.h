@@ -7,10 +7,12 @@
 
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 #include <optional>
 
+class QFont;
 class QPainter;
 
 namespace duvuved {
@@ -45,6 +47,10 @@ public:
     };
 
     void paint(const RenderContext &context, const EditingController &editing, const Frame &frame);
+    // Where the "Enter: Apply | Esc: Cancel" hint goes, in canvas units: wide enough for its
+    // text, centred above what it must keep clear of (`covered`: the new part and the run it
+    // replaces), or below it where the view ends above (at `visibleTop`).
+    static QRectF hintRect(double zoom, const QRectF &covered, double visibleTop);
     // Lets the kept pixels go, once no edit is open.
     void release();
     // How many times the kept pixels were drawn afresh.
@@ -59,7 +65,8 @@ private:
     static void paintShape(QPainter &painter, double zoom, const Frame &frame);
     static void paintSegmentTools(QPainter &painter, double zoom, const EditingController &editing,
                                   const Frame &frame);
-    static void paintHint(QPainter &painter, double zoom, QPointF midpoint);
+    static void paintHint(QPainter &painter, double zoom, const QRectF &covered);
+    static QFont hintFont();
 
     ViewCache m_kept;
     QString m_keptPath;
