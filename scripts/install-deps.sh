@@ -10,7 +10,7 @@ packages=(
   xvfb xauth imagemagick
 )
 if [[ "${1:-}" == "--run" ]]; then
-  packages+=(fonts-dejavu-core fonts-noto-color-emoji)
+  packages+=(fonts-dejavu-core)
 fi
 
 missing=()

@@ -94,7 +94,7 @@ MainWindow::MainWindow(AppState &state, FileDialogs &dialogs, QWidget *parent)
 
     m_toolbar = new MainToolbar({state.messages(), state.image(), state.zoom(), state.grid(),
                                  state.categories(), state.specimens(), state.modeHistory(),
-                                 state.gridEvents()},
+                                 state.gridEvents(), state.workflow()},
                                 m_toolbarRegion);
     m_toolbarLayout->addWidget(m_toolbar);
     new UndoKeys(state.modeHistory(), this);

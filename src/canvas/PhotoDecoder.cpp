@@ -111,7 +111,9 @@ QImage PhotoDecoder::decodeThumbnail()
     if (!isReadable() || m_natural.isEmpty())
         return {};
     QByteArray bytes = exifThumbnail(m_bytes).toByteArray();
-    if (bytes.isEmpty())
+    // A thumbnail cut off inside its image data would decode with grey rows: only a whole one
+    // is shown.
+    if (bytes.isEmpty() || !jpegLooksComplete(bytes))
         return {};
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);

@@ -72,7 +72,10 @@ void CatalogFileSection::onSave(const QString &name)
     bool toDownloads = !m_files.dialogs().nativeDialogsAvailable();
     if (!toDownloads) {
         const FileType type{toString(m_mode) + QStringLiteral(" species catalog files"),
-                            QStringLiteral("application/json"), QStringLiteral(".json")};
+                            QStringLiteral("application/json"), QStringLiteral(".json"),
+                            m_mode == SpeciesType::Fauna
+                                ? DUVUVED_MESSAGE_ID("file.type.faunaCatalog")
+                                : DUVUVED_MESSAGE_ID("file.type.floraCatalog")};
         const FileDialogs::Result chosen =
             m_files.dialogs().saveFileName(type, FileAccess::safeFileName(fileName));
         if (chosen.outcome == Outcome::Cancelled) {
@@ -119,7 +122,8 @@ CatalogFileSection::choosePath(std::optional<speciescatalogfile::ReadResult> &en
     FileDialogs &dialogs = m_files.dialogs();
     if (dialogs.nativeDialogsAvailable()) {
         const FileType type{QStringLiteral("Species catalog files"),
-                            QStringLiteral("application/json"), QStringLiteral(".json")};
+                            QStringLiteral("application/json"), QStringLiteral(".json"),
+                            DUVUVED_MESSAGE_ID("file.type.speciesCatalog")};
         const FileDialogs::Result chosen = dialogs.openFileName(type);
         // A chosen file is final whatever it holds: a file that cannot be read says so rather
         // than asking again.

@@ -117,7 +117,7 @@ Choice choose(FileDialogs &dialogs)
     using Outcome = FileDialogs::Result::Outcome;
     if (dialogs.nativeDialogsAvailable()) {
         const FileType type{QStringLiteral("Category Files"), QStringLiteral("application/json"),
-                            QStringLiteral(".json")};
+                            QStringLiteral(".json"), DUVUVED_MESSAGE_ID("file.type.categories")};
         const FileDialogs::Result chosen = dialogs.openFileName(type);
         const QString cannotLoad = DUVUVED_MESSAGE_ID("categorySet.load.failed");
         if (chosen.outcome == Outcome::Chosen)

@@ -50,12 +50,15 @@ void CategorySetSection::save(const QString &name)
                                                QDateTime::currentDateTimeUtc());
     const FileAccess::SaveResult saved =
         m_files.saveFile(text, name + QStringLiteral(".json"), FileType::JSON);
+    if (!saved.written) {
+        // The dialog stays open with the name, so the user can try again or another name.
+        const QString failed = m_messages.text(QStringLiteral("categorySet.save.failed"));
+        m_dialog->setError(failed);
+        m_toasts.toast(failed, Severity::Error);
+        return;
+    }
     m_dialog->accept();
-    if (saved.written)
-        m_toasts.toast(m_messages.text(QStringLiteral("categorySet.save.success")),
-                       Severity::Success);
-    else
-        m_toasts.toast(m_messages.text(QStringLiteral("categorySet.save.failed")), Severity::Error);
+    m_toasts.toast(m_messages.text(QStringLiteral("categorySet.save.success")), Severity::Success);
 }
 
 void CategorySetSection::load()

@@ -22,16 +22,16 @@ QString cell(QString value)
 
 } // namespace
 
-QString summaryAmount(const CoverSummary &summary, double amount, const QLocale &locale)
+QString summaryAmount(const CoverSummary &summary, double amount)
 {
     if (summary.kind == SummaryKind::Flora)
-        return locale.toString(amount, 'f', 2);
-    return locale.toString(qint64(std::llround(amount)));
+        return QString::number(amount, 'f', 2);
+    return QString::number(qint64(std::llround(amount)));
 }
 
-QString summaryPerQuadrat(const CoverSummary &summary, double value, const QLocale &locale)
+QString summaryPerQuadrat(const CoverSummary &summary, double value)
 {
-    return locale.toString(value, 'f', summary.kind == SummaryKind::Fauna ? 2 : 1);
+    return QString::number(value, 'f', summary.kind == SummaryKind::Fauna ? 2 : 1);
 }
 
 QStringList summaryHeader(const CoverSummary &summary, const Messages &messages)
@@ -61,7 +61,6 @@ QStringList summaryHeader(const CoverSummary &summary, const Messages &messages)
 
 QString summaryClipboardText(const CoverSummary &summary, const Messages &messages)
 {
-    const QLocale plain = QLocale::c();
     QStringList lines{summaryHeader(summary, messages).join(QLatin1Char('\t'))};
     const bool categories = summary.kind == SummaryKind::Categories;
     const auto line = [&](const QString &group, const QString &name, double amount,
@@ -69,9 +68,9 @@ QString summaryClipboardText(const CoverSummary &summary, const Messages &messag
         QStringList fields;
         if (!categories)
             fields << cell(group);
-        fields << cell(name) << summaryAmount(summary, amount, plain);
+        fields << cell(name) << summaryAmount(summary, amount);
         if (summary.measuresQuadrat)
-            fields << (perQuadrat ? summaryPerQuadrat(summary, *perQuadrat, plain) : QString());
+            fields << (perQuadrat ? summaryPerQuadrat(summary, *perQuadrat) : QString());
         lines << fields.join(QLatin1Char('\t'));
     };
     for (const SummaryRow &row : summary.rows)

@@ -2,7 +2,6 @@
 
 #include "CoverSummary.h"
 
-#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -10,10 +9,11 @@ namespace duvuved {
 
 class Messages;
 
-// A figure as the summary shows it: whole cells and animals, cm² and animals per m² with two
-// decimals, percentages with one, in `locale`'s notation.
-QString summaryAmount(const CoverSummary &summary, double amount, const QLocale &locale);
-QString summaryPerQuadrat(const CoverSummary &summary, double value, const QLocale &locale);
+// A figure as the summary shows it on screen and on the clipboard alike: whole cells and
+// animals, cm² and animals per m² with two decimals, percentages with one; a full stop before
+// the decimals and no grouping, in both languages, as the specimen lists write areas.
+QString summaryAmount(const CoverSummary &summary, double amount);
+QString summaryPerQuadrat(const CoverSummary &summary, double value);
 
 // The column titles of the summary's table in the interface's language.
 QStringList summaryHeader(const CoverSummary &summary, const Messages &messages);

@@ -11,6 +11,7 @@
 #include "base/Messages.h"
 #include "base/QtTranslations.h"
 #include "base/io/FileDialogsQt.h"
+#include "base/widgets/PlainToolTips.h"
 #include "base/widgets/Section.h"
 #include "files/RecoveryJournal.h"
 
@@ -51,8 +52,10 @@ HostWindow::HostWindow(std::unique_ptr<FileDialogs> dialogs, QWidget *parent)
     : QMainWindow(parent), m_dialogs(std::move(dialogs)), m_messages(new Messages(this))
 {
     if (!m_dialogs)
-        m_dialogs = std::make_unique<FileDialogsQt>(this);
+        m_dialogs = std::make_unique<FileDialogsQt>(this, m_messages);
     setWindowTitle(QStringLiteral("Duvuved"));
+    // Names in tooltips show as the user typed them, in every view and dialog.
+    PlainToolTips::install(this);
     resize(800, 600);
     setCentralWidget(new LoadingScreen(this));
     connect(m_messages, &Messages::activeLanguageChanged, this, &HostWindow::catalogActivated);

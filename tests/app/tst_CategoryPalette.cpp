@@ -3,9 +3,9 @@
 #include "app/sections/CategoryFill.h"
 #include "app/sections/CategoryPalette.h"
 #include "app/sections/CategorySwatch.h"
-#include "base/widgets/KeyHint.h"
 #include "base/Messages.h"
 #include "base/widgets/Chip.h"
+#include "base/widgets/KeyHint.h"
 #include "categories/CategoryProvider.h"
 #include "categories/CategorySets.h"
 
@@ -120,22 +120,31 @@ private slots:
         QCOMPARE(f.marks(), (QList<bool>{false, true, false, false}));
     }
 
+    // The mark takes the text colour that reads best over the swatch as it shows on the panel:
+    // a half-transparent colour shows light there, whatever its own shade.
     void checkMarkInTheContrastColour_data()
     {
         QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("color"); // empty: the list's own
         QTest::addColumn<QColor>("contrast");
-        QTest::newRow("sediment: white on dark brown") << 2 << QColor(Qt::white);
-        QTest::newRow("dead maerl: black on light orange") << 1 << QColor(Qt::black);
+        QTest::newRow("sediment: black on light brown") << 2 << "" << QColor(Qt::black);
+        QTest::newRow("dead maerl: black on light orange") << 1 << "" << QColor(Qt::black);
+        QTest::newRow("opaque dark brown: white") << 2 << "rgb(93, 56, 0)" << QColor(Qt::white);
     }
     void checkMarkInTheContrastColour()
     {
         QFETCH(int, index);
+        QFETCH(QString, color);
         QFETCH(QColor, contrast);
         PaletteFixture f;
+        QList<Category> list = simpleCategorySet();
+        if (!color.isEmpty()) {
+            list[index].color = color;
+            f.categories.setCategories(list);
+        }
         CategorySwatch *swatch = f.swatch(index);
         QCOMPARE(pixelsInsideSquare(swatch, contrast), 0);
-        const int fill =
-            pixelsInsideSquare(swatch, categoryFillOnPaper(simpleCategorySet().at(index).color));
+        const int fill = pixelsInsideSquare(swatch, categoryFillOnPaper(list.at(index).color));
         QVERIFY(fill > 800);
         f.click(index);
         QVERIFY(pixelsInsideSquare(swatch, contrast) > 30);

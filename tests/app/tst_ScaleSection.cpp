@@ -7,6 +7,7 @@
 #include "base/widgets/ActionButton.h"
 #include "base/widgets/Chip.h"
 #include "base/widgets/Notice.h"
+#include "base/widgets/SymbolLabel.h"
 #include "species/SpeciesProvider.h"
 #include "specimens/SpecimenProvider.h"
 
@@ -77,6 +78,28 @@ private slots:
         QCOMPARE(f.store.scaleCalibration().referenceLength, stored);
         f.leaveField();
         QCOMPARE(f.edit()->text(), shownAfter);
+    }
+
+    // The tips' and the drawing notice's pictographs come from the icon font, never from an
+    // emoji font that may be missing: no label holds one as a character.
+    void pictographsAreDrawnFromTheIconFont()
+    {
+        ScaleSectionFixture f;
+        QTest::mouseClick(f.section.startButton(), Qt::LeftButton);
+        QVERIFY(f.shown(f.section.drawingNotice()));
+        QStringList icons;
+        for (const QLabel *label : f.section.findChildren<QLabel *>()) {
+            if (!label->isVisibleTo(&f.section))
+                continue;
+            QVERIFY2(!label->text().contains(QStringLiteral("💡")) &&
+                         !label->text().contains(QStringLiteral("🎯")),
+                     qPrintable(label->text()));
+            if (const auto *symbol = qobject_cast<const SymbolLabel *>(label))
+                icons << symbol->icon();
+        }
+        QVERIFY(icons.contains(QStringLiteral("lightbulb")));
+        QVERIFY(icons.contains(QStringLiteral("adjust")));
+        QCOMPARE(f.section.tipsTitle()->text(), QStringLiteral("Drawing Tips:"));
     }
 
     void zeroCanBeTypedThrough()

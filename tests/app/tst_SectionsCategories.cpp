@@ -6,6 +6,7 @@
 #include "base/Messages.h"
 #include "categories/CategoryProvider.h"
 #include "categories/CategorySets.h"
+#include "categories/CellColors.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -66,10 +67,9 @@ private slots:
         QCOMPARE(f.labels(),
                  (QStringList{QStringLiteral("Maërl vivant"), QStringLiteral("Maërl mort"),
                               QStringLiteral("Sédiment"), QStringLiteral("Autres")}));
-        // Alive maërl is dark red: white text; dead maërl is light: black text.
+        // Dead maërl is light: black text, over the colour as it shows on the panel.
         QCOMPARE(f.button(0)->color(),
                  categoryFillOnPaper(QStringLiteral("rgba(139, 0, 21, 0.4)")));
-        const QImage alive = f.button(0)->grab().toImage();
         const QImage dead = f.button(1)->grab().toImage();
         const auto countNear = [](const QImage &image, QColor colour) {
             int n = 0;
@@ -83,12 +83,30 @@ private slots:
                 }
             return n;
         };
-        QVERIFY(countNear(alive, Qt::white) > 20);
         QVERIFY(countNear(dead, Qt::black) > 20);
         QVERIFY(countNear(dead, categoryFillOnPaper(QStringLiteral("rgba(255, 187, 139, 0.5)"))) >
                 dead.width() * dead.height() / 2);
         // Full width: every button spans the section.
         QCOMPARE(f.button(3)->width(), f.section->width());
+    }
+
+    // Every name reads on its button, the light pink and orange of the detailed set included:
+    // black or white text at a contrast ratio of at least 4.5 with the button's fill.
+    void namesReadOnEveryColour()
+    {
+        CategoriesSectionFixture f;
+        f.categories.setCategories(detailedCategorySet());
+        QCOMPARE(f.section->buttons().size(), detailedCategorySet().size());
+        const auto luminance = [](const QColor &c) {
+            return relativeLuminance(c.red(), c.green(), c.blue());
+        };
+        for (const CategoryButton *button : f.section->buttons()) {
+            const std::optional<QColor> text = button->textColor();
+            QVERIFY(text == QColor(Qt::black) || text == QColor(Qt::white));
+            const double ratio = contrastRatio(luminance(*text), luminance(button->color()));
+            QVERIFY2(ratio >= 4.5,
+                     qPrintable(QStringLiteral("%1: %2").arg(button->category().name).arg(ratio)));
+        }
     }
 
     void clickSelectsAndMarksTheCategory()

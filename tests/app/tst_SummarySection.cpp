@@ -107,6 +107,31 @@ private slots:
         QCOMPARE(*section.summary().rows[0].perQuadrat, 25.0);
         QVERIFY(!section.quadratHint()->isVisible());
     }
+
+    // The table writes figures with a full stop in French as in English, as the lists do.
+    void figuresKeepAFullStop_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << "en";
+        QTest::newRow("fr") << "fr";
+    }
+    void figuresKeepAFullStop()
+    {
+        QFETCH(QString, language);
+        SummaryFixture f;
+        QVERIFY(f.messages.load(language));
+        SummarySection section(SummaryKind::Flora, f.messages, f.holders);
+        section.show();
+        ScaleCalibration calibration;
+        calibration.referenceLength = 1;
+        calibration.pixelLength = 10;
+        calibration.isCalibrated = true;
+        f.specimens.setScaleCalibration(calibration);
+        f.selection.setSelection(SelectionArea{0, 0, 1000, 1000}); // 100 cm × 100 cm
+        f.selection.setIsLocked(true);
+        f.specimens.setSpecimens({outline(QStringLiteral("Kelp"), 4381.05)});
+        QCOMPARE(section.table()->figures(), (QStringList{"4381.05", "43.8", "4381.05", "43.8"}));
+    }
 };
 
 DUVUVED_TEST(SummarySectionTest)

@@ -36,19 +36,48 @@ class ToolbarTest : public QObject
     static Category sediment() { return simpleCategorySet().at(2); }
 
 private slots:
-    void counterWithoutImageAndFillOnlyWithACategory()
+    // Before a photo and a grid there are no cells to count or fill: the chip says so and
+    // keeps its place; the count and the fill button come with the grid.
+    void counterWaitsForTheGridAndFillOnlyWithACategory_data()
     {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("noGrid");
+        QTest::addColumn<QString>("counted");
+        QTest::newRow("en") << "en"
+                            << "No grid yet"
+                            << "0 of 225 cells categorized";
+        QTest::newRow("fr") << "fr"
+                            << "Pas encore de grille"
+                            << "0 sur 225 cellules catégorisées";
+    }
+    void counterWaitsForTheGridAndFillOnlyWithACategory()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, noGrid);
+        QFETCH(QString, counted);
         ToolbarFixture f;
+        f.load(language);
+        f.workflow.setWorkflowStep(WorkflowStep::Initial);
         ToolbarCounterGroup *counters = f.toolbar->counterGroup();
-        QCOMPARE(counters->cellsChip()->text(), QStringLiteral("0 of 225 cells categorized"));
+        QTRY_COMPARE(counters->cellsChip()->text(), noGrid);
         QVERIFY(counters->cellsChip()->isVisible());
         QCOMPARE(counters->cellsChip()->color(), Theme::textPrimary);
-        QCOMPARE(f.toolbar->fileGroup()->nameLabel()->text(), QStringLiteral("No image loaded"));
+        f.categories.setCategory(sediment());
+        QVERIFY(!counters->fillButton()->isVisible());
+        f.categories.setCategory(std::nullopt);
+
+        f.workflow.setWorkflowStep(WorkflowStep::AreaLocked);
+        QCOMPARE(counters->cellsChip()->text(), noGrid);
+        f.workflow.setWorkflowStep(WorkflowStep::GridConfigured);
+        QCOMPARE(counters->cellsChip()->text(), counted);
+        QCOMPARE(counters->cellsChip()->color(), Theme::textPrimary);
         QVERIFY(!counters->fillButton()->isVisible());
 
         f.categories.setCategory(sediment());
         QVERIFY(counters->fillButton()->isVisible());
-        QCOMPARE(counters->fillButton()->text(), QStringLiteral("Fill 225"));
+        QCOMPARE(counters->fillButton()->text(), language == QLatin1String("en")
+                                                     ? QStringLiteral("Fill 225")
+                                                     : QStringLiteral("Remplir 225"));
         f.categories.setCategory(std::nullopt);
         QVERIFY(!counters->fillButton()->isVisible());
     }

@@ -4,6 +4,7 @@
 #include "app/toolbar/MainToolbar.h"
 #include "base/LanguageProvider.h"
 #include "base/Messages.h"
+#include "base/WorkflowProvider.h"
 #include "canvas/ImageProvider.h"
 #include "canvas/ZoomProvider.h"
 #include "categories/CategoryProvider.h"
@@ -22,10 +23,12 @@
 namespace duvuved::test {
 
 // Every holder the toolbar reads, as AppState nests them, and the toolbar in a shown window.
+// The grid is laid (the workflow at GRID_CONFIGURED) unless a test takes it back.
 struct ToolbarFixture
 {
     Messages messages;
     LanguageProvider language{(messages.load(QStringLiteral("en")), messages)};
+    WorkflowProvider workflow;
     SpeciesProvider species{language};
     ImageProvider image;
     ZoomProvider zoom;
@@ -41,9 +44,11 @@ struct ToolbarFixture
     ToolbarFixture()
     {
         image.setWindowSizeSource([this] { return QSizeF(window.size()); });
+        workflow.setWorkflowStep(WorkflowStep::GridConfigured);
         auto *column = new QVBoxLayout(&window);
         toolbar = new MainToolbar(
-            {messages, image, zoom, grid, categories, specimens, modeHistory, gridEvents}, &window);
+            {messages, image, zoom, grid, categories, specimens, modeHistory, gridEvents, workflow},
+            &window);
         column->addWidget(toolbar);
         column->addStretch(1);
         window.resize(1500, 300);

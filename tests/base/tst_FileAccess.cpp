@@ -1,5 +1,6 @@
 #include "TestRegistry.h"
 
+#include "base/Messages.h"
 #include "base/io/FileAccess.h"
 #include "base/io/FileDialogsQt.h"
 #include "base/io/FileDialogsScripted.h"
@@ -154,6 +155,34 @@ private slots:
         answerer.answerNext(false);
         QCOMPARE(dialogs.chooseFile(QStringLiteral(".json")).outcome, Result::Outcome::Cancelled);
         QCOMPARE(answerer.nameFilters, QStringList{QStringLiteral("*.json")});
+    }
+
+    // The file type's label in the dialog is in the interface's language.
+    void dialogLabelsTheTypeInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language"); // empty: no catalog given
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("fr save") << "fr" << true << "Fichier JSON (*.json)";
+        QTest::newRow("fr open") << "fr" << false << "Fichier JSON (*.json)";
+        QTest::newRow("en save") << "en" << true << "JSON File (*.json)";
+        QTest::newRow("no catalog") << "" << true << "JSON File (*.json)";
+    }
+    void dialogLabelsTheTypeInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, save);
+        QFETCH(QString, filter);
+        Messages messages;
+        QVERIFY(language.isEmpty() || messages.load(language));
+        FileDialogsQt dialogs(nullptr, language.isEmpty() ? nullptr : &messages);
+        DialogAnswerer answerer;
+        answerer.answerNext(false);
+        if (save)
+            dialogs.saveFileName(FileType::JSON, QStringLiteral("P12_Output"));
+        else
+            dialogs.openFileName(FileType::JSON);
+        QCOMPARE(answerer.nameFilters, QStringList{filter});
     }
 
     void downloadsNeverReplaceAFile()
@@ -369,7 +398,7 @@ private slots:
         if (dialogs.first() == Kind::Open) {
             QCOMPARE(f.dialogs.calls().first().type,
                      (FileType{QStringLiteral("JSON Files"), QStringLiteral("application/json"),
-                               QStringLiteral(".json")}));
+                               QStringLiteral(".json"), QStringLiteral("file.type.jsonFiles")}));
         }
         if (dialogs.last() == Kind::Chooser)
             QCOMPARE(f.dialogs.calls().last().extension, QStringLiteral(".json"));

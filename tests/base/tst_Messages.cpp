@@ -153,6 +153,58 @@ private slots:
         QVERIFY(!messages.load(QStringLiteral("xx")));
     }
 
+    // Texts that count things agree with the count in both languages (French takes the
+    // singular for 0 and 1).
+    void countedWordsAgreeWithTheCount_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QVariantList>("counts");
+        QTest::addColumn<QString>("text");
+        const QString saved = QStringLiteral("speciesFile.save.success");
+        const QString loaded = QStringLiteral("speciesFile.load.success");
+        QTest::newRow("fr saved, ones") << "fr" << saved << QVariantList{1, 1, 0, 1}
+                                        << "Catalogue enregistré : 1 groupe, 1 espèce, "
+                                           "0 élément supprimé, 1 personnalisation";
+        QTest::newRow("fr saved, many") << "fr" << saved << QVariantList{2, 3, 4, 5}
+                                        << "Catalogue enregistré : 2 groupes, 3 espèces, "
+                                           "4 éléments supprimés, 5 personnalisations";
+        QTest::newRow("fr loaded") << "fr" << loaded << QVariantList{1, 2, 1, 0}
+                                   << "Chargé 1 groupe personnalisé, 2 espèces, "
+                                      "1 élément supprimé, 0 personnalisation";
+        QTest::newRow("en saved, ones") << "en" << saved << QVariantList{1, 1, 0, 1}
+                                        << "Catalog saved: 1 group, 1 species, 0 deleted items, "
+                                           "1 customization";
+        QTest::newRow("en loaded, many") << "en" << loaded << QVariantList{2, 2, 2, 2}
+                                         << "Loaded 2 custom groups, 2 species, 2 deleted items, "
+                                            "2 customizations";
+        QTest::newRow("en one specimen")
+            << "en"
+            << "rExport.fauna.count" << QVariantList{1} << "1 specimen";
+        QTest::newRow("fr cells") << "fr"
+                                  << "rExport.category.count" << QVariantList{225}
+                                  << "225 cellules";
+    }
+    void countedWordsAgreeWithTheCount()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, id);
+        QFETCH(QVariantList, counts);
+        QFETCH(QString, text);
+        Messages messages;
+        QVERIFY(messages.load(language));
+        // Positional values first, then the named customisation counts and the lone counts.
+        const QStringList names{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
+                                QStringLiteral("customizationCount")};
+        QVariantMap values;
+        for (qsizetype i = 0; i < counts.size(); ++i)
+            values.insert(names.at(i), counts.at(i));
+        values.insert(QStringLiteral("loadedCustomizationCount"), counts.value(3));
+        values.insert(QStringLiteral("faunaCount"), counts.value(0));
+        values.insert(QStringLiteral("categoryCount"), counts.value(0));
+        QCOMPARE(messages.text(id, values), text);
+    }
+
     void loadReachesEveryWidget()
     {
         LanguageProbe window;

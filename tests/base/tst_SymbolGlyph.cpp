@@ -5,27 +5,12 @@
 #include "base/widgets/SymbolGlyph.h"
 #include "base/widgets/SymbolLabel.h"
 
-#include <QFontDatabase>
 #include <QImage>
 #include <QTest>
 
 using namespace duvuved;
 
 namespace {
-
-// The embedded icon font on its own: it has no emoji, and Qt may not look elsewhere.
-QFont fontWithoutEmoji()
-{
-    QFont font(Icons::fontFamily());
-    font.setPixelSize(16);
-    font.setStyleStrategy(QFont::NoFontMerging);
-    return font;
-}
-
-bool emojiFontInstalled()
-{
-    return QFontDatabase::families().contains(QStringLiteral("Noto Color Emoji"));
-}
 
 // Pixels of the image left of column `right` that are mostly `colour`.
 int pixelsOfColour(const QImage &image, int right, QColor colour)
@@ -85,34 +70,17 @@ private slots:
         QVERIFY(Icons::hasGlyph(symbol->iconName));
     }
 
-    void fontWithoutTheGlyphDoesNotDrawIt()
-    {
-        const QFont font = fontWithoutEmoji();
-        QVERIFY(!SymbolGlyph::fontDraws(font, U'\U0001F4A1'));
-        QVERIFY(!SymbolGlyph::fontDraws(font, U'\U0001F3AF'));
-        // The same font does draw its own characters.
-        QVERIFY(
-            SymbolGlyph::fontDraws(font, Icons::glyphChar(QStringLiteral("lightbulb")).unicode()));
-    }
-
-    void installedEmojiFontDrawsTheGlyph()
-    {
-        if (!emojiFontInstalled())
-            QSKIP("no colour emoji font installed");
-        QVERIFY(SymbolGlyph::fontDraws(QFont(), U'\U0001F4A1'));
-        QVERIFY(SymbolGlyph::fontDraws(QFont(), U'\U0001F3AF'));
-    }
-
-    void labelDrawsTheIconWhereNoFontHasTheGlyph()
+    // The pictograph is drawn from the icon font whatever fonts are installed: an emoji font
+    // is not needed, and one that is installed is not used either.
+    void labelDrawsTheIconInPlaceOfThePictograph()
     {
         SymbolLabel label;
-        label.setFont(fontWithoutEmoji());
         QPalette palette = label.palette();
         palette.setColor(QPalette::WindowText, Qt::red);
         label.setPalette(palette);
         label.setMessage(QStringLiteral("💡 Astuce : glissez"));
         QCOMPARE(label.message(), QStringLiteral("💡 Astuce : glissez"));
-        QCOMPARE(label.fallbackIcon(), QStringLiteral("lightbulb"));
+        QCOMPARE(label.icon(), QStringLiteral("lightbulb"));
         QCOMPARE(label.text(), QStringLiteral("Astuce : glissez"));
         label.resize(300, 30);
         const int margin = label.contentsMargins().left();
@@ -121,33 +89,19 @@ private slots:
                  "no icon was drawn left of the text");
 
         label.setMessage(QStringLiteral("Plain text"));
-        QVERIFY(label.fallbackIcon().isEmpty());
+        QVERIFY(label.icon().isEmpty());
         QCOMPARE(label.text(), QStringLiteral("Plain text"));
         QCOMPARE(label.contentsMargins().left(), 0);
-    }
-
-    void labelChoosesAgainWhenItsFontChanges()
-    {
-        if (!emojiFontInstalled())
-            QSKIP("no colour emoji font installed");
-        SymbolLabel label;
-        label.setMessage(QStringLiteral("🎯 Drawing mode active"));
-        QVERIFY(label.fallbackIcon().isEmpty());
-        QCOMPARE(label.text(), QStringLiteral("🎯 Drawing mode active"));
-        label.setFont(fontWithoutEmoji());
-        QCOMPARE(label.fallbackIcon(), QStringLiteral("adjust"));
-        QCOMPARE(label.text(), QStringLiteral("Drawing mode active"));
     }
 
     void noticeKeepsTheWholeMessage()
     {
         Notice notice;
-        notice.setFont(fontWithoutEmoji());
         notice.setDetail(QStringLiteral("💡 Tip: Click and drag"));
         QCOMPARE(notice.detail(), QStringLiteral("💡 Tip: Click and drag"));
         QStringList icons;
         for (const SymbolLabel *label : notice.findChildren<SymbolLabel *>())
-            icons << label->fallbackIcon();
+            icons << label->icon();
         QVERIFY(icons.contains(QStringLiteral("lightbulb")));
     }
 };

@@ -170,6 +170,25 @@ private slots:
         QVERIFY(decoder.decodeThumbnail().isNull());
     }
 
+    // A thumbnail whose image data is cut off (its length in the block ends inside the scan)
+    // would decode with grey rows at the bottom: none is shown instead.
+    void thumbnailCutInItsImageDataIsNone()
+    {
+        const QByteArray whole = jpegOf(halves(QSize(150, 100)));
+        const qsizetype scan = whole.indexOf("\xff\xda");
+        QVERIFY(scan > 0);
+        const QByteArray cut = whole.left(scan + (whole.size() - scan) / 2);
+        const QByteArray photo = withExif(jpegOf(halves(QSize(1500, 1000))), cut, false);
+        QCOMPARE(exifThumbnail(photo), QByteArrayView(cut));
+        PhotoDecoder decoder(write(QStringLiteral("cut.jpg"), photo), 64);
+        QVERIFY(decoder.isReadable());
+        QVERIFY(decoder.decodeThumbnail().isNull());
+
+        const QByteArray sound = withExif(jpegOf(halves(QSize(1500, 1000))), whole, false);
+        PhotoDecoder soundDecoder(write(QStringLiteral("sound.jpg"), sound), 64);
+        QCOMPARE(soundDecoder.decodeThumbnail().size(), QSize(150, 100));
+    }
+
     // A large photo shows its thumbnail at once, then its reduced and its full pixels.
     void largePhotoShowsItsThumbnailFirst()
     {

@@ -126,39 +126,63 @@ private slots:
         }
     }
 
+    // Black or white, whichever contrasts more: the colour alone (a cell over the photo), or
+    // laid over the white panel, as the buttons and swatches show it.
     void contrastText_data()
     {
         QTest::addColumn<QString>("color");
+        QTest::addColumn<bool>("onPaper");
         QTest::addColumn<QString>("text");
-        QTest::newRow("alive maerl") << "rgba(139, 0, 21, 0.4)"
-                                     << "white";
-        QTest::newRow("dead maerl x sediment") << "rgba(255, 253, 185, 0.5)"
-                                               << "black";
-        QTest::newRow("hex") << "#FF6B6B"
-                             << "black";
-        QTest::newRow("black rgb") << "rgb(0, 0, 0)"
-                                   << "white";
-        QTest::newRow("white") << "rgba(255,255,255,1)"
-                               << "black";
-        // Luminance 0.216: above the usual crossover, still below the 0.5 threshold.
-        QTest::newRow("mid grey gets white") << "rgba(128, 128, 128, 0.5)"
-                                             << "white";
-        QTest::newRow("luminance just above 0.5") << "rgb(188, 188, 188)"
-                                                  << "black";
-        QTest::newRow("luminance just below 0.5") << "rgb(187, 187, 187)"
-                                                  << "white";
-        QTest::newRow("name") << "red"
-                              << "black";
-        QTest::newRow("empty") << ""
-                               << "black";
-        QTest::newRow("huge channel") << "rgb(99999999999999999999, 0, 0)"
-                                      << "black";
+        QTest::newRow("alive maerl") << "rgba(139, 0, 21, 0.4)" << false << "white";
+        QTest::newRow("alive maerl on paper") << "rgba(139, 0, 21, 0.4)" << true << "black";
+        QTest::newRow("dead maerl x sediment") << "rgba(255, 253, 185, 0.5)" << false << "black";
+        QTest::newRow("hex") << "#FF6B6B" << false << "black";
+        QTest::newRow("dark hex") << "#000080" << false << "white";
+        QTest::newRow("black rgb") << "rgb(0, 0, 0)" << false << "white";
+        QTest::newRow("black, opaque on paper") << "rgba(0, 0, 0, 1)" << true << "white";
+        QTest::newRow("white") << "rgba(255,255,255,1)" << false << "black";
+        // The light pink and orange of the detailed set took white text before.
+        QTest::newRow("encrusting corallines") << "rgba(255, 139, 243, 0.5)" << false << "black";
+        QTest::newRow("orange") << "rgba(255, 105, 0, 0.5)" << false << "black";
+        QTest::newRow("mid grey") << "rgba(128, 128, 128, 0.5)" << false << "black";
+        // Either side of the crossover, near luminance 0.18.
+        QTest::newRow("grey 117") << "rgb(117, 117, 117)" << false << "white";
+        QTest::newRow("grey 118") << "rgb(118, 118, 118)" << false << "black";
+        QTest::newRow("name") << "navy" << false << "white";
+        QTest::newRow("unreadable") << "rgba(oops)" << true << "black";
+        QTest::newRow("empty") << "" << false << "black";
+        QTest::newRow("huge channel") << "rgb(99999999999999999999, 0, 0)" << false << "black";
     }
     void contrastText()
     {
         QFETCH(QString, color);
+        QFETCH(bool, onPaper);
         QFETCH(QString, text);
-        QCOMPARE(contrastTextColor(color), text);
+        QCOMPARE(
+            contrastTextColor(color, onPaper ? std::optional<QColor>(Qt::white) : std::nullopt),
+            text);
+    }
+
+    // Every built-in category's name is readable on its colour wherever it is shown: a
+    // contrast ratio of at least 4.5, alone and over the panel.
+    void builtInColoursReachReadableContrast()
+    {
+        for (const Category &category : detailedCategorySet()) {
+            const QColor color = categoryQColor(category.color);
+            for (const bool onPaper : {false, true}) {
+                const double alpha = onPaper ? color.alphaF() : 1.0;
+                const auto shown = [&](int channel) { return channel * alpha + 255 * (1 - alpha); };
+                const double background = relativeLuminance(
+                    shown(color.red()), shown(color.green()), shown(color.blue()));
+                const QString text = contrastTextColor(
+                    category.color, onPaper ? std::optional<QColor>(Qt::white) : std::nullopt);
+                const double ratio =
+                    contrastRatio(background, text == QLatin1String("white") ? 1.0 : 0.0);
+                QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 %2: %3 at %4")
+                                                      .arg(category.name, category.color, text)
+                                                      .arg(ratio)));
+            }
+        }
     }
 
     void previewFill_data()

@@ -11,6 +11,7 @@
 #include "app/sections/CategoryPalette.h"
 #include "base/widgets/FileNameDialog.h"
 #include "base/widgets/ManagementButton.h"
+#include "base/widgets/Notice.h"
 #include "categories/CategoryProvider.h"
 #include "categories/CategorySets.h"
 #include "files/CategorySetSection.h"
@@ -19,6 +20,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 using namespace duvuved;
@@ -150,6 +153,60 @@ private slots:
         if (AnalysisMode(mode) != AnalysisMode::Categories)
             QCOMPARE(dialog->height(), session.window().height() * 8 / 10);
         QTest::keyClick(dialog, Qt::Key_Escape);
+        QTRY_VERIFY(!session.main().management()->dialog());
+    }
+
+    // Once the list is the user's own, its notice stands above the list; the newest row can
+    // still be scrolled wholly into view, its buttons included, in a small and a large window.
+    void newestRowScrollsWhollyIntoView_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("fr, 800 x 600") << "fr" << QSize(800, 600);
+        QTest::newRow("en, 1600 x 1000") << "en" << QSize(1600, 1000);
+    }
+    void newestRowScrollsWhollyIntoView()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, window);
+        E2eSession session(language);
+        QVERIFY(session.isRunning());
+        session.window().resize(window);
+        QTest::mouseClick(session.main().managementButton(), Qt::LeftButton);
+        ManagementDialog *dialog = session.main().management()->dialog();
+        QVERIFY(dialog && dialog->isVisible());
+        CategoryManager *manager = dialog->categoryManager();
+        for (int i = 1; i <= 4; ++i) {
+            QTest::mouseClick(manager->addButton(), Qt::LeftButton);
+            QTest::keyClicks(manager->newEntryRow()->nameField(),
+                             QStringLiteral("Gravel %1").arg(i));
+            QTest::keyClick(manager->newEntryRow()->nameField(), Qt::Key_Return);
+        }
+        const qsizetype count = session.state().categories().categories().size();
+        QCOMPARE(count, 8);
+        QVERIFY(manager->customNotice()->isVisible());
+
+        // Scrolled to its end, the newest row shows whole: at each corner of the row and of its
+        // buttons, the topmost widget of the dialog is the row itself, not the list's edge nor
+        // the widget below the list.
+        QScrollArea *area = manager->listArea();
+        QTRY_VERIFY(area->verticalScrollBar()->maximum() > 0);
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        CategoryItem *newest = manager->item(int(count - 1));
+        const auto shownWhole = [dialog](QWidget *widget) {
+            const QRect box = widget->rect().adjusted(1, 1, -1, -1);
+            for (const QPoint corner :
+                 {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+                const QWidget *top = dialog->childAt(widget->mapTo(dialog, corner));
+                if (top != widget && !widget->isAncestorOf(top))
+                    return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY2(shownWhole(newest), "the newest row is cut");
+        QVERIFY2(shownWhole(newest->editButton()), "its edit button is cut");
+        QVERIFY2(shownWhole(newest->deleteButton()), "its delete button is cut");
+        QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
         QTRY_VERIFY(!session.main().management()->dialog());
     }
 };

@@ -119,7 +119,7 @@ private slots:
             QTest::mouseClick(manager->catalogFile()->saveButton(), Qt::LeftButton);
             QTest::mouseClick(manager->catalogFile()->nameDialog()->saveButton(), Qt::LeftButton);
             QCOMPARE(session.state().toasts().message(),
-                     QStringLiteral("Catalog saved: 1 groups, 1 species, 0 deleted items, 0 "
+                     QStringLiteral("Catalog saved: 1 group, 1 species, 0 deleted items, 0 "
                                     "customizations"));
             QVERIFY(QFile::exists(catalog));
             closeManager(session);
@@ -137,7 +137,7 @@ private slots:
         // The file is read off the interface thread: the notice comes when it is done.
         QTRY_COMPARE(
             fresh.state().toasts().message(),
-            QStringLiteral("Loaded 1 custom groups, 1 species, 0 deleted items, 0 customizations"));
+            QStringLiteral("Loaded 1 custom group, 1 species, 0 deleted items, 0 customizations"));
         QCOMPARE(manager->groupEditor()->title()->text(), QStringLiteral("Fauna Groups (7)"));
         closeManager(fresh);
         auto *chooser = fresh.find<FaunaSpeciesSection>();

@@ -351,15 +351,30 @@ private slots:
         QCOMPARE(!catalog.error, paintable);
     }
 
-    void saveFailureIsReported()
+    // A save that fails keeps the naming dialog open with the error and the name typed, so
+    // the user can try again; editing the name clears the error.
+    void saveFailureKeepsTheDialogOpen()
     {
         SectionFixture f;
         f.dialogs.setNativeDialogsAvailable(false);
         // The downloads folder cannot be made: a file stands where it should be.
-        f.write(QStringLiteral("downloads"), "x");
-        f.section.save(QStringLiteral("categories"));
+        const QString blocker = f.write(QStringLiteral("downloads"), "x");
+        QTest::mouseClick(f.section.saveButton(), Qt::LeftButton);
+        FileNameDialog *dialog = f.section.nameDialog();
+        QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
         QCOMPARE(f.toasts.message(), QStringLiteral("Failed to save categories"));
         QCOMPARE(f.toasts.severity(), Severity::Error);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->error(), QStringLiteral("Failed to save categories"));
+        QCOMPARE(dialog->field()->text(), QStringLiteral("categories"));
+
+        QVERIFY(QFile::remove(blocker));
+        QTest::keyClick(dialog->field(), Qt::Key_S);
+        QVERIFY(dialog->error().isEmpty());
+        QTest::mouseClick(dialog->saveButton(), Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(f.toasts.message(), QStringLiteral("Categories saved successfully"));
+        QVERIFY(QFile::exists(f.files.downloadsDirectory() + QStringLiteral("/categoriess.json")));
     }
 };
 

@@ -158,16 +158,14 @@ private slots:
                  QStringLiteral("Brown algae\tKelp\t15.00\t30.0"));
     }
 
-    // The section shows the interface's notation; the clipboard keeps the full stop.
-    void numbersFollowTheLanguageOnScreenOnly()
+    // Figures keep a full stop and no grouping on screen and on the clipboard, in French too.
+    void figuresKeepAFullStopInBothLanguages()
     {
         const QList<Specimen> specimens{
             flora(QStringLiteral("Kelp"), QStringLiteral("Brown algae"), 1234.5)};
         const CoverSummary summary =
             summariseSpecimens(specimens, SpecimenType::Flora, kQuadrat, hundredPerCm());
-        const QLocale french(QLocale::French, QLocale::France);
-        QCOMPARE(summaryAmount(summary, 1234.5, french).remove(QChar(0x202f)).remove(QChar(0xa0)),
-                 QStringLiteral("1234,50"));
+        QCOMPARE(summaryAmount(summary, 1234.5), QStringLiteral("1234.50"));
         Messages frenchMessages;
         QVERIFY(frenchMessages.load(QStringLiteral("fr")));
         QVERIFY(summaryClipboardText(summary, frenchMessages).contains(QStringLiteral("1234.50")));

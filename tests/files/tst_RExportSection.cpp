@@ -118,7 +118,7 @@ private slots:
         QTest::addColumn<QStringList>("chips");
         QTest::addColumn<bool>("incomplete");
         QTest::newRow("everything, grid full")
-            << 225 << 2 << 1 << QStringList{"225 cells", "2 specimens", "1 specimens"} << false;
+            << 225 << 2 << 1 << QStringList{"225 cells", "2 specimens", "1 specimen"} << false;
         QTest::newRow("some cells")
             << 3 << 0 << 0 << QStringList{"3 cells", "No data", "No data"} << true;
         QTest::newRow("flora only")

@@ -129,9 +129,9 @@ private slots:
                  QStringLiteral("fauna-species-catalog.json"));
         QCOMPARE(f.dialogs.calls().first().type.description,
                  QStringLiteral("fauna species catalog files"));
-        QCOMPARE(f.toasts.message(),
-                 QStringLiteral(
-                     "Catalog saved: 1 groups, 1 species, 0 deleted items, 1 customizations"));
+        QCOMPARE(
+            f.toasts.message(),
+            QStringLiteral("Catalog saved: 1 group, 1 species, 0 deleted items, 1 customization"));
         QVERIFY(!f.section->nameDialog()->isVisible());
 
         const QByteArray text = f.read(path);
@@ -149,7 +149,7 @@ private slots:
         f.load(path);
         QCOMPARE(
             f.toasts.message(),
-            QStringLiteral("Loaded 0 custom groups, 1 species, 0 deleted items, 1 customizations"));
+            QStringLiteral("Loaded 0 custom groups, 1 species, 0 deleted items, 1 customization"));
         QVERIFY(f.provider.getCustomGroups().isEmpty());
         QCOMPARE(f.provider.getCustomSpecies(SpeciesType::Fauna).size(), 1);
     }
@@ -162,9 +162,9 @@ private slots:
         f.dialogs.setNativeDialogsAvailable(false);
         f.saveAs(QStringLiteral("mine "));
         QCOMPARE(f.downloads(), QStringList{QStringLiteral("mine .json")}); // space kept
-        QCOMPARE(f.toasts.message(),
-                 QStringLiteral(
-                     "Catalog saved: 0 groups, 0 species, 0 deleted items, 1 customizations"));
+        QCOMPARE(
+            f.toasts.message(),
+            QStringLiteral("Catalog saved: 0 groups, 0 species, 0 deleted items, 1 customization"));
         const QJsonObject file =
             QJsonDocument::fromJson(f.read(f.files.downloadsDirectory() + "/mine .json")).object();
         QCOMPARE(file.value("groups").toArray().size(), 0);
@@ -347,7 +347,7 @@ private slots:
         f.load(f.write(QStringLiteral("in.json"), text));
         QCOMPARE(
             f.toasts.message(),
-            QStringLiteral("Loaded 0 custom groups, 0 species, 1 deleted items, 0 customizations"));
+            QStringLiteral("Loaded 0 custom groups, 0 species, 1 deleted item, 0 customizations"));
         QVERIFY(f.provider.getSpeciesById(*floraSpecies().id));
         QVERIFY(!f.provider.getGroupById(kFaunaOthers));
         QCOMPARE(f.provider.exportUserCustomizations().renamedItems, QList<RenamedItem>{});
@@ -495,8 +495,8 @@ private slots:
         QVERIFY(!f.provider.getSpeciesById(unused));
         QVERIFY(f.provider.getSpeciesById(QStringLiteral("s1")));
         QCOMPARE(f.toasts.message(),
-                 QStringLiteral("Loaded 0 custom groups, 1 species, 1 deleted items, 0 "
-                                "customizations. Kept 2 species and 1 groups that specimens use."));
+                 QStringLiteral("Loaded 0 custom groups, 1 species, 1 deleted item, 0 "
+                                "customizations. Kept 2 species and 1 group that specimens use."));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "CategoryColorButton.h"
 #include "base/Messages.h"
 #include "base/widgets/ActionButton.h"
+#include "base/widgets/Theme.h"
 #include "categories/CategoryColors.h"
 #include "categories/CategoryDisplayName.h"
 #include "categories/CellColors.h"
@@ -48,7 +49,7 @@ void CategoryItem::setItem(const Category &category, bool builtIn, bool inUse, b
     m_inUse = inUse;
     const QColor fill = categoryQColor(category.color);
     m_button->setLook(fill.isValid() ? fill : QColor(Qt::lightGray),
-                      QColor(contrastTextColor(category.color)));
+                      QColor(contrastTextColor(category.color, Theme::paper)));
     m_button->setHighlighted(highlighted);
     m_delete->setEnabled(!inUse);
     retranslate();
@@ -64,7 +65,7 @@ void CategoryItem::changeEvent(QEvent *event)
 void CategoryItem::retranslate()
 {
     m_button->setText(categoryDisplayName(m_category, m_messages));
-    const QColor contrast(contrastTextColor(m_category.color));
+    const QColor contrast(contrastTextColor(m_category.color, Theme::paper));
     QList<CategoryColorButton::Chip> chips;
     if (!m_builtIn)
         chips.append({m_messages.text(QStringLiteral("categoryManager.custom")),

@@ -60,7 +60,7 @@ qreal CategoryButton::opacity() const
 void CategoryButton::applyLook()
 {
     setColor(categoryFillOnPaper(m_category.color));
-    setTextColor(QColor(contrastTextColor(m_category.color)));
+    setTextColor(QColor(contrastTextColor(m_category.color, Theme::paper)));
     setRaised(m_selected);
     if (m_selected)
         setBorder(Qt::black, 2);

@@ -138,9 +138,10 @@ void CategorySwatch::paintEvent(QPaintEvent *)
         const int icon = qRound(s * 0.6);
         const QRect target(int(square.center().x() - icon / 2.0),
                            int(square.center().y() - icon / 2.0), icon, icon);
-        painter.drawPixmap(target, Icons::pixmap(QStringLiteral("check"),
-                                                 QColor(contrastTextColor(m_category.color)), icon,
-                                                 devicePixelRatioF()));
+        painter.drawPixmap(target,
+                           Icons::pixmap(QStringLiteral("check"),
+                                         QColor(contrastTextColor(m_category.color, Theme::paper)),
+                                         icon, devicePixelRatioF()));
     }
     // The digit key that picks it, in the square's bottom-right corner.
     KeyHint::paint(painter, square.bottomRight() - QPointF(KeyHint::side - 2, KeyHint::side - 2),

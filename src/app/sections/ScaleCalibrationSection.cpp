@@ -6,6 +6,7 @@
 #include "base/widgets/Chip.h"
 #include "base/widgets/Icons.h"
 #include "base/widgets/Notice.h"
+#include "base/widgets/SymbolLabel.h"
 #include "base/widgets/Theme.h"
 #include "base/widgets/ThemedLabel.h"
 #include "specimens/SpecimenProvider.h"
@@ -68,10 +69,17 @@ ScaleCalibrationSection::ScaleCalibrationSection(const Messages &messages,
     m_tipsBox =
         tintedBox(QStringLiteral("scaleTips"), QStringLiteral("rgba(2,136,209,0.08)"), this);
     m_tips = makeLabel(Theme::TextRole::Secondary, m_tipsBox);
-    m_tips->setTextFormat(Qt::RichText);
-    m_tips->setWordWrap(true);
+    // The title starts with a pictograph, drawn from the icon font.
+    m_tipsTitle = new SymbolLabel(m_tipsBox);
+    m_tipsTitle->setWordWrap(true);
+    QFont bold = m_tips->font();
+    bold.setBold(true);
+    m_tipsTitle->setFont(bold);
+    m_tipsTitle->setPalette(m_tips->palette());
     auto *tips = new QVBoxLayout(m_tipsBox);
     tips->setContentsMargins(16, 16, 16, 16);
+    tips->setSpacing(0);
+    tips->addWidget(m_tipsTitle);
     tips->addWidget(m_tips);
     column->addWidget(m_tipsBox);
 
@@ -259,13 +267,11 @@ void ScaleCalibrationSection::retranslate()
     m_clear->setText(m_messages.text(QStringLiteral("section.scale.clear")));
     m_calibratedTitle->setText(m_messages.text(QStringLiteral("section.scale.calibrated")));
     m_recalibrate->setText(m_messages.text(QStringLiteral("section.scale.recalibrate")));
-    QString tips =
-        QStringLiteral("<b>%1</b>")
-            .arg(m_messages.text(QStringLiteral("section.scale.tips.title")).toHtmlEscaped());
+    m_tipsTitle->setMessage(m_messages.text(QStringLiteral("section.scale.tips.title")));
+    QStringList tips;
     for (int i = 1; i <= 5; ++i)
-        tips += QStringLiteral("<br>") +
-                m_messages.text(QStringLiteral("section.scale.tips.%1").arg(i)).toHtmlEscaped();
-    m_tips->setText(tips);
+        tips << m_messages.text(QStringLiteral("section.scale.tips.%1").arg(i));
+    m_tips->setText(tips.join(QLatin1Char('\n')));
     refresh();
     Q_EMIT headingChanged();
 }

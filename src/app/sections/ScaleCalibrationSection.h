@@ -13,6 +13,7 @@ class Messages;
 class Notice;
 class ScaleLengthField;
 class SpecimenProvider;
+class SymbolLabel;
 
 // The body of the Scale Calibration section: the reference length, the line drawn so far with
 // the scale it gives, the buttons that start, stop and clear drawing and complete the
@@ -45,6 +46,7 @@ public:
     QLabel *calibratedFactor() const { return m_calibratedFactor; }
     ActionButton *recalibrateButton() const { return m_recalibrate; }
     QFrame *tipsBox() const { return m_tipsBox; }
+    SymbolLabel *tipsTitle() const { return m_tipsTitle; }
 
     // Pixels per centimetre while calibrated with a line; 0 otherwise.
     double scaleFactor() const;
@@ -82,6 +84,7 @@ private:
     QLabel *m_calibratedFactor;
     ActionButton *m_recalibrate;
     QFrame *m_tipsBox;
+    SymbolLabel *m_tipsTitle;
     QLabel *m_tips;
     bool m_shownCalibrated = false;
 };

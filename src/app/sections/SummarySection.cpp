@@ -81,7 +81,7 @@ void SummarySection::refresh()
     m_summary = summary;
     m_table->setSummary(m_summary, summaryHeader(m_summary, m_messages),
                         m_messages.text(QStringLiteral("summary.uncategorised")),
-                        m_messages.text(QStringLiteral("summary.total")), m_messages.locale());
+                        m_messages.text(QStringLiteral("summary.total")));
     m_hint->setVisible(m_kind != SummaryKind::Categories && !m_summary.measuresQuadrat);
     m_copy->setEnabled(!m_summary.isEmpty());
     if (countChanged)

@@ -24,29 +24,28 @@ SummaryTable::SummaryTable(QWidget *parent) : QWidget(parent)
 }
 
 void SummaryTable::setSummary(const CoverSummary &summary, const QStringList &header,
-                              const QString &uncategorised, const QString &total,
-                              const QLocale &locale)
+                              const QString &uncategorised, const QString &total)
 {
     m_summary = summary;
     m_header = header;
     m_lines.clear();
     const auto figure = [&](const std::optional<double> &value) {
-        return value ? summaryPerQuadrat(summary, *value, locale) : QString();
+        return value ? summaryPerQuadrat(summary, *value) : QString();
     };
     for (const SummaryRow &row : summary.rows) {
         QColor color = categoryQColor(row.color);
         if (!color.isValid())
             color = Theme::textDisabled;
         color.setAlpha(255);
-        m_lines.append({row.name, color, summaryAmount(summary, row.amount, locale),
-                        figure(row.perQuadrat), row.share, false});
+        m_lines.append({row.name, color, summaryAmount(summary, row.amount), figure(row.perQuadrat),
+                        row.share, false});
     }
     if (summary.uncategorised)
         m_lines.append({uncategorised, QColor(0xbd, 0xbd, 0xbd),
-                        summaryAmount(summary, summary.uncategorised->amount, locale),
+                        summaryAmount(summary, summary.uncategorised->amount),
                         figure(summary.uncategorised->perQuadrat), summary.uncategorised->share,
                         false});
-    m_lines.append({total, QColor(), summaryAmount(summary, summary.total, locale),
+    m_lines.append({total, QColor(), summaryAmount(summary, summary.total),
                     figure(summary.totalPerQuadrat()), -1, true});
 
     QFont bold = font();
@@ -68,6 +67,17 @@ void SummaryTable::setSummary(const CoverSummary &summary, const QStringList &he
     }
     updateGeometry();
     update();
+}
+
+QStringList SummaryTable::figures() const
+{
+    QStringList figures;
+    for (const Line &line : m_lines) {
+        figures << line.amount;
+        if (!line.perQuadrat.isEmpty())
+            figures << line.perQuadrat;
+    }
+    return figures;
 }
 
 int SummaryTable::lineHeight() const

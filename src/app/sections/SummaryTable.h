@@ -2,7 +2,6 @@
 
 #include "files/CoverSummary.h"
 
-#include <QLocale>
 #include <QStringList>
 #include <QWidget>
 
@@ -19,8 +18,11 @@ public:
 
     // `header` and the uncategorised and total names in the interface's language.
     void setSummary(const CoverSummary &summary, const QStringList &header,
-                    const QString &uncategorised, const QString &total, const QLocale &locale);
+                    const QString &uncategorised, const QString &total);
     const CoverSummary &summary() const { return m_summary; }
+    // The figures as the table writes them, line by line: the amount, then the share of the
+    // quadrat where there is one.
+    QStringList figures() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

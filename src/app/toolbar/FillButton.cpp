@@ -30,7 +30,7 @@ void FillButton::setCategoryColor(const QString &color)
 {
     const QColor fill = categoryQColor(color);
     setColor(fill.isValid() ? fill : Theme::primary);
-    setTextColor(QColor(contrastTextColor(color)));
+    setTextColor(QColor(contrastTextColor(color, Theme::paper)));
 }
 
 QSize FillButton::sizeHintFor(const QString &text) const

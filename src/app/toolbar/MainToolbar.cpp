@@ -34,7 +34,7 @@ MainToolbar::MainToolbar(const ToolbarHolders &h, QWidget *parent)
       m_zoomGroup(new QWidget(this)), m_file(new ToolbarFileGroup(h.messages, h.image, this)),
       m_mode(new ToolbarModeGroup(h.messages, h.specimens, this)),
       m_counters(new ToolbarCounterGroup(h.messages, h.specimens, h.grid, h.categories,
-                                         h.gridEvents, this)),
+                                         h.gridEvents, h.workflow, this)),
       m_zoomControls(new ZoomControls(h.messages, h.zoom, h.image, m_zoomGroup)),
       m_zoomHelp(new ZoomHelp(h.messages, m_zoomGroup)),
       m_undoRedo(new UndoRedoButtons(h.messages, h.history, this)),

@@ -2,6 +2,8 @@
 
 #include "FillButton.h"
 #include "base/Messages.h"
+#include "base/WorkflowProvider.h"
+#include "base/WorkflowRules.h"
 #include "base/widgets/Chip.h"
 #include "base/widgets/FlowLayout.h"
 #include "base/widgets/Theme.h"
@@ -40,10 +42,10 @@ ToolbarCounterGroup::ToolbarCounterGroup(const Messages &messages,
                                          const SpecimenProvider &specimens,
                                          const GridProvider &grid,
                                          const CategoryProvider &categories, GridEvents &gridEvents,
-                                         QWidget *parent)
+                                         const WorkflowProvider &workflow, QWidget *parent)
     : QWidget(parent), m_messages(messages), m_specimens(specimens), m_grid(grid),
-      m_categories(categories), m_cells(new Chip(this)), m_fill(new FillButton(this)),
-      m_fauna(new Chip(this)), m_flora(new Chip(this))
+      m_categories(categories), m_workflow(workflow), m_cells(new Chip(this)),
+      m_fill(new FillButton(this)), m_fauna(new Chip(this)), m_flora(new Chip(this))
 {
     // Where the chip and the Fill button do not fit side by side, Fill goes below the chip.
     auto *row = new FlowLayout(this);
@@ -67,6 +69,8 @@ ToolbarCounterGroup::ToolbarCounterGroup(const Messages &messages,
             &ToolbarCounterGroup::refresh);
     connect(&m_categories, &CategoryProvider::selectedCategoryChanged, this,
             &ToolbarCounterGroup::refresh);
+    connect(&m_workflow, &WorkflowProvider::workflowStepChanged, this,
+            &ToolbarCounterGroup::refresh);
     refresh();
 }
 
@@ -77,8 +81,13 @@ void ToolbarCounterGroup::refresh()
 
     const int categorised = int(m_categories.cellCategories().size());
     const int total = m_grid.grid().cellCount();
-    const int unassigned = total - categorised;
-    m_cells->setText(cellsText(categorised, total));
+    // Cells count once the grid is laid (or cells came with a loaded analysis); before that
+    // there is nothing to categorise, let alone to fill.
+    const bool hasGrid =
+        categorised > 0 || canCategorizeCells(m_workflow.workflowStep(), AnalysisMode::Categories);
+    const int unassigned = hasGrid ? total - categorised : 0;
+    m_cells->setText(hasGrid ? cellsText(categorised, total)
+                             : m_messages.text(QStringLiteral("toolbar.counter.noGrid")));
     m_cells->setToolTip(m_messages.text(QStringLiteral("toolbar.counter.cells.tooltip")));
     if (categorised > 0) {
         colourChip(m_cells, Theme::success);

@@ -13,10 +13,11 @@ class GridEvents;
 class GridProvider;
 class Messages;
 class SpecimenProvider;
+class WorkflowProvider;
 
 // The progress of the current mode: in categories mode how many cells carry a category and
-// the button that fills the rest with the selected one; in fauna and flora mode how many
-// specimens of that kind are identified.
+// the button that fills the rest with the selected one (until a grid is laid, only that there
+// is none yet); in fauna and flora mode how many specimens of that kind are identified.
 //
 // It keeps the room of the widest content of the mode (counts up to the whole grid with the
 // Fill button shown, or up to 9999 specimens), shown or not: a chip or the Fill button turning
@@ -28,7 +29,8 @@ class ToolbarCounterGroup : public QWidget
 public:
     ToolbarCounterGroup(const Messages &messages, const SpecimenProvider &specimens,
                         const GridProvider &grid, const CategoryProvider &categories,
-                        GridEvents &gridEvents, QWidget *parent = nullptr);
+                        GridEvents &gridEvents, const WorkflowProvider &workflow,
+                        QWidget *parent = nullptr);
 
     Chip *cellsChip() const { return m_cells; }
     FillButton *fillButton() const { return m_fill; }
@@ -55,6 +57,7 @@ private:
     const SpecimenProvider &m_specimens;
     const GridProvider &m_grid;
     const CategoryProvider &m_categories;
+    const WorkflowProvider &m_workflow;
     Chip *m_cells;
     FillButton *m_fill;
     Chip *m_fauna;

@@ -9,6 +9,7 @@ class HistoryTarget;
 class ImageProvider;
 class Messages;
 class SpecimenProvider;
+class WorkflowProvider;
 class ZoomProvider;
 
 // The state holders the main toolbar's groups read, with the message catalog. `history` is
@@ -23,6 +24,7 @@ struct ToolbarHolders
     SpecimenProvider &specimens;
     HistoryTarget &history;
     GridEvents &gridEvents;
+    const WorkflowProvider &workflow;
 };
 
 } // namespace duvuved

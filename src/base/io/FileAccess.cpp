@@ -178,7 +178,7 @@ FileAccess::SaveResult FileAccess::saveToDownloads(const QString &content, const
 FileAccess::OpenResult FileAccess::openJsonFile()
 {
     const FileType jsonFiles{QStringLiteral("JSON Files"), QStringLiteral("application/json"),
-                             QStringLiteral(".json")};
+                             QStringLiteral(".json"), DUVUVED_MESSAGE_ID("file.type.jsonFiles")};
     if (m_dialogs.nativeDialogsAvailable()) {
         const FileDialogs::Result chosen = m_dialogs.openFileName(jsonFiles);
         switch (chosen.outcome) {

@@ -1,5 +1,7 @@
 #include "FileDialogsQt.h"
 
+#include "base/Messages.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -9,12 +11,6 @@ namespace duvuved {
 
 namespace {
 
-// "JSON File (*.json)"
-QString nameFilter(const QString &description, const QString &extension)
-{
-    return QStringLiteral("%1 (*%2)").arg(description, extension);
-}
-
 QString suffixOf(const QString &extension)
 {
     return extension.startsWith(QLatin1Char('.')) ? extension.mid(1) : extension;
@@ -22,7 +18,17 @@ QString suffixOf(const QString &extension)
 
 } // namespace
 
-FileDialogsQt::FileDialogsQt(QWidget *parent) : m_parent(parent) {}
+FileDialogsQt::FileDialogsQt(QWidget *parent, const Messages *messages)
+    : m_parent(parent), m_messages(messages)
+{
+}
+
+QString FileDialogsQt::nameFilter(const FileType &type) const
+{
+    const bool named = m_messages && !type.descriptionId.isEmpty();
+    const QString label = named ? m_messages->text(type.descriptionId) : type.description;
+    return QStringLiteral("%1 (*%2)").arg(label, type.extension);
+}
 
 bool FileDialogsQt::nativeDialogsAvailable() const
 {
@@ -51,8 +57,7 @@ FileDialogs::Result FileDialogsQt::run(QFileDialog &dialog)
 
 FileDialogs::Result FileDialogsQt::saveFileName(const FileType &type, const QString &suggestedName)
 {
-    QFileDialog dialog(m_parent, QString(), startDirectory(),
-                       nameFilter(type.description, type.extension));
+    QFileDialog dialog(m_parent, QString(), startDirectory(), nameFilter(type));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(suffixOf(type.extension));
@@ -62,8 +67,7 @@ FileDialogs::Result FileDialogsQt::saveFileName(const FileType &type, const QStr
 
 FileDialogs::Result FileDialogsQt::openFileName(const FileType &type)
 {
-    QFileDialog dialog(m_parent, QString(), startDirectory(),
-                       nameFilter(type.description, type.extension));
+    QFileDialog dialog(m_parent, QString(), startDirectory(), nameFilter(type));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return run(dialog);

@@ -32,6 +32,7 @@ public:
     void setGlyph(const QString &glyph);
     void setButtonSize(Size size);
     // Text colour other than the variant's own (e.g. the contrast colour of a category).
+    std::optional<QColor> textColor() const { return m_textColor; }
     void setTextColor(const std::optional<QColor> &color);
     // A border other than the variant's own; width 0 removes any override.
     void setBorder(const QColor &color, int width);

@@ -1,5 +1,6 @@
 #include "FileNameDialog.h"
 
+#include "Notice.h"
 #include "ThemedLabel.h"
 
 #include <QLabel>
@@ -20,6 +21,9 @@ FileNameDialog::FileNameDialog(QWidget *parent) : ModalDialog(parent)
     m_field->setObjectName(QStringLiteral("fileNameField"));
     m_field->setMinimumWidth(320);
     column->addWidget(m_field);
+    m_error = new Notice(Severity::Error, Notice::Variant::Standard, content);
+    m_error->hide();
+    column->addWidget(m_error);
     setContent(content);
 
     m_cancel = addAction(QString());
@@ -31,6 +35,7 @@ FileNameDialog::FileNameDialog(QWidget *parent) : ModalDialog(parent)
     });
     connect(m_field, &QLineEdit::returnPressed, m_save, &ActionButton::click);
     connect(m_field, &QLineEdit::textChanged, this, [this](const QString &name) {
+        setError(QString());
         m_save->setEnabled(!name.trimmed().isEmpty());
         Q_EMIT nameEdited(name);
     });
@@ -56,6 +61,7 @@ void FileNameDialog::setActionTexts(const QString &cancel, const QString &save)
 void FileNameDialog::openWith(const QString &name)
 {
     m_field->setText(name);
+    setError(QString());
     m_save->setEnabled(!name.trimmed().isEmpty());
     open();
     m_field->setFocus();
@@ -64,6 +70,17 @@ void FileNameDialog::openWith(const QString &name)
 QString FileNameDialog::fileName() const
 {
     return m_field->text();
+}
+
+QString FileNameDialog::error() const
+{
+    return m_error->isHidden() ? QString() : m_error->text();
+}
+
+void FileNameDialog::setError(const QString &error)
+{
+    m_error->setText(error);
+    m_error->setVisible(!error.isEmpty());
 }
 
 } // namespace duvuved

@@ -7,9 +7,12 @@ class QLineEdit;
 
 namespace duvuved {
 
+class Notice;
+
 // Asks for the name of a file to write: a prompt, a focused field and the actions Cancel and
 // Save, Save enabled only while the name is not blank. The name is given as typed, blanks
-// included; the owner closes the dialog when the file is written.
+// included; the owner closes the dialog when the file is written, and when it could not be
+// written keeps it open with the error under the field, until the name is edited.
 class FileNameDialog : public ModalDialog
 {
     Q_OBJECT
@@ -23,6 +26,9 @@ public:
     void openWith(const QString &name);
 
     QString fileName() const;
+    // The error under the field; hidden while empty.
+    QString error() const;
+    void setError(const QString &error);
     QLineEdit *field() const { return m_field; }
     ActionButton *cancelButton() const { return m_cancel; }
     ActionButton *saveButton() const { return m_save; }
@@ -34,6 +40,7 @@ Q_SIGNALS:
 private:
     QLabel *m_prompt;
     QLineEdit *m_field;
+    Notice *m_error;
     ActionButton *m_cancel;
     ActionButton *m_save;
 };

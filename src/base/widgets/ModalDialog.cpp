@@ -3,6 +3,7 @@
 #include "Icons.h"
 #include "LabelMargins.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -21,6 +22,7 @@ ModalDialog::ModalDialog(QWidget *parent) : QDialog(parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     m_title = new QLabel(this);
+    m_title->setTextFormat(Qt::PlainText);
     QFont f = m_title->font();
     f.setPixelSize(20);
     f.setWeight(QFont::Medium);
@@ -91,6 +93,19 @@ ActionButton *ModalDialog::addAction(const QString &text, ActionButton::Variant 
     button->setText(text);
     m_actions->addWidget(button);
     return button;
+}
+
+bool ModalDialog::event(QEvent *event)
+{
+    const bool handled = QDialog::event(event);
+    // Qt keeps a window no smaller than its content's minimum, but wrapped text (a notice) needs
+    // more height at the window's width than that minimum says.
+    if (event->type() == QEvent::LayoutRequest && layout() && layout()->hasHeightForWidth()) {
+        const int needed = layout()->totalHeightForWidth(width());
+        if (needed > height())
+            resize(width(), needed);
+    }
+    return handled;
 }
 
 } // namespace duvuved

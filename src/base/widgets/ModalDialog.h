@@ -12,7 +12,9 @@ class QVBoxLayout;
 namespace duvuved {
 
 // A modal dialog with a title, a content area and a row of actions at the bottom right.
-// Escape and a click on the window's close button reject it.
+// Escape and a click on the window's close button reject it. The dialog grows to the height
+// its content needs at its width whenever the content changes (a notice shown, an error line),
+// so that nothing is pushed out of it.
 class ModalDialog : public QDialog
 {
     Q_OBJECT
@@ -31,6 +33,9 @@ public:
     ActionButton *addAction(const QString &text,
                             ActionButton::Variant variant = ActionButton::Variant::Text,
                             const QColor &color = Theme::primary, const QString &glyph = {});
+
+protected:
+    bool event(QEvent *event) override;
 
 private:
     QLabel *m_title;

@@ -31,6 +31,7 @@ Section::Section(QWidget *parent) : QWidget(parent)
     m_icon = new QLabel(m_header);
     m_icon->setFixedSize(kIconSize, kIconSize);
     m_title = new QLabel(m_header);
+    m_title->setTextFormat(Qt::PlainText);
     QFont f = m_title->font();
     f.setPixelSize(16);
     f.setWeight(QFont::Medium);

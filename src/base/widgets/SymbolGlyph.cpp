@@ -1,8 +1,5 @@
 #include "SymbolGlyph.h"
 
-#include <QGlyphRun>
-#include <QTextLayout>
-
 #include <array>
 
 namespace duvuved {
@@ -42,23 +39,6 @@ std::optional<SymbolGlyph> SymbolGlyph::leading(const QString &text)
         return SymbolGlyph{symbol.codePoint, QString::fromLatin1(symbol.iconName), text.mid(end)};
     }
     return std::nullopt;
-}
-
-bool SymbolGlyph::fontDraws(const QFont &font, char32_t codePoint)
-{
-    QTextLayout layout(QString::fromUcs4(&codePoint, 1), font);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    const QList<QGlyphRun> runs = layout.glyphRuns();
-    if (runs.isEmpty())
-        return false;
-    // Glyph 0 is every font's "missing glyph" box.
-    for (const QGlyphRun &run : runs)
-        for (quint32 index : run.glyphIndexes())
-            if (index == 0)
-                return false;
-    return true;
 }
 
 } // namespace duvuved

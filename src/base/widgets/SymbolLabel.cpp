@@ -36,10 +36,9 @@ void SymbolLabel::setRichMessage(const QString &html)
 void SymbolLabel::apply()
 {
     const std::optional<SymbolGlyph> symbol = SymbolGlyph::leading(m_message);
-    const bool replace = symbol && !SymbolGlyph::fontDraws(font(), symbol->codePoint);
-    m_icon = replace ? symbol->iconName : QString();
-    setContentsMargins(replace ? iconSize() + kIconGap : 0, 0, 0, 0);
-    setText(replace ? symbol->rest : m_message);
+    m_icon = symbol ? symbol->iconName : QString();
+    setContentsMargins(symbol ? iconSize() + kIconGap : 0, 0, 0, 0);
+    setText(symbol ? symbol->rest : m_message);
     update();
 }
 

@@ -5,10 +5,10 @@
 
 namespace duvuved {
 
-// A plain-text label for messages that may start with a pictograph (💡, 🎯). Where no installed
-// font draws the pictograph, the label shows the Material icon that stands for it, in the
-// text's colour, instead of an empty box, and the text after it. The choice is made again
-// whenever the label's font changes.
+// A plain-text label for messages that may start with a pictograph (💡, 🎯). The label draws the
+// Material icon that stands for the pictograph, in the text's colour, and the text after it, so
+// that it never depends on an emoji font being installed (without one the pictograph would be
+// an empty box).
 class SymbolLabel : public QLabel
 {
     Q_OBJECT
@@ -20,8 +20,8 @@ public:
     void setMessage(const QString &message);
     // The same for a message in Qt's rich text (bold names and the like).
     void setRichMessage(const QString &html);
-    // The icon font's glyph drawn in place of the pictograph; empty while the text shows it.
-    QString fallbackIcon() const { return m_icon; }
+    // The icon font's glyph drawn in place of the pictograph; empty without a pictograph.
+    QString icon() const { return m_icon; }
 
 protected:
     void changeEvent(QEvent *event) override;

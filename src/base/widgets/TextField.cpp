@@ -16,6 +16,7 @@ TextField::TextField(QWidget *parent) : QWidget(parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
     m_label = new QLabel(this);
+    m_label->setTextFormat(Qt::PlainText);
     QFont small = m_label->font();
     small.setPixelSize(12);
     m_label->setFont(small);
@@ -26,6 +27,7 @@ TextField::TextField(QWidget *parent) : QWidget(parent)
     m_edit->setMinimumHeight(36);
     m_edit->setTextMargins(6, 0, 6, 0);
     m_help = new QLabel(this);
+    m_help->setTextFormat(Qt::PlainText);
     m_help->setFont(small);
     m_help->setWordWrap(true);
     setLabelMargins(m_help, QMargins(4, 0, 4, 0));

@@ -8,6 +8,8 @@ QLabel *makeLabel(Theme::TextRole role, QWidget *parent)
 {
     const Theme::TextStyle style = Theme::textStyle(role);
     auto *label = new QLabel(parent);
+    // Labels show names as the user typed them; a label meant for markup says so itself.
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     QFont f = label->font();
     f.setPixelSize(qRound(style.pixelSize));
