@@ -134,6 +134,8 @@ const bool kHasAvx2 = [] {
 
 void CellNumberSprites::reset(double pixelSize)
 {
+    if (pixelSize == m_pixelSize)
+        return;
     m_digits.clear();
     m_last = nullptr;
     m_pixelSize = pixelSize;

@@ -23,7 +23,7 @@ const QColor kSelectedRun(0xFF, 0x6B, 0x6B);
 const QColor kReplacement(0x4E, 0xCD, 0xC4);
 const QColor kHintBox(0, 0, 0, 204);
 const QString kHint = QStringLiteral("Enter: Apply | Esc: Cancel");
-constexpr double kOutlineDash = 5.0;
+constexpr double kOutlineDash = 5.0; // screen pixels
 
 // A pen whose dashes and gaps are `dash` canvas units long (Qt counts them in pen widths).
 QPen dashedPen(const QColor &color, double width, double dash)
@@ -103,7 +103,9 @@ QList<QLineF> dashPieces(const QList<QPointF> &vertices, std::optional<qsizetype
 void EditingPainter::paint(const RenderContext &context, const EditingController &editing,
                            const Frame &frame)
 {
-    if (!context.ctx || !(context.zoomLevel > 0))
+    // Sizes are logical pixels on the screen: in canvas units they are divided by `scale`.
+    const double scale = context.screenScale();
+    if (!context.ctx || !(context.zoomLevel > 0) || !(scale > 0))
         return;
     QPainter &painter = *context.ctx;
     const double zoom = context.zoomLevel;
@@ -113,12 +115,12 @@ void EditingPainter::paint(const RenderContext &context, const EditingController
     painter.translate(context.panOffset);
     painter.scale(zoom, zoom);
     if (kept) {
-        paintLive(painter, zoom, frame);
+        paintLive(painter, scale, frame);
     } else {
-        paintHandles(painter, zoom, frame.handles, frame.activeVertex);
-        paintShape(painter, zoom, frame);
+        paintHandles(painter, scale, frame.handles, frame.activeVertex);
+        paintShape(painter, scale, frame);
     }
-    paintSegmentTools(painter, zoom, editing, frame);
+    paintSegmentTools(painter, scale, editing, frame);
     painter.restore();
 }
 
@@ -151,21 +153,21 @@ bool EditingPainter::paintKept(const RenderContext &context, const Frame &frame)
         m_keptDragged = frame.draggedVertex;
         m_keptHandles = withHandles;
         ++m_fullRenders;
-        renderKept(frame, view->zoom);
+        renderKept(frame, view->screenScale);
     }
     const QTransform toWidget = view->canvasToWidget();
     m_kept.drawOn(*context.ctx, toWidget.map(frame.keptOffset) - toWidget.map(QPointF()));
     return true;
 }
 
-void EditingPainter::renderKept(const Frame &frame, double zoom)
+void EditingPainter::renderKept(const Frame &frame, double scale)
 {
     QImage &pixels = m_kept.pixels();
     pixels.fill(Qt::transparent);
     QPainter painter(&pixels);
     painter.setRenderHint(QPainter::Antialiasing);
     const QTransform toPixels = m_kept.canvasToPixels();
-    const double scale = std::hypot(toPixels.m11(), toPixels.m12());
+    const double perCanvas = std::hypot(toPixels.m11(), toPixels.m12()); // device pixels
     const qsizetype n = frame.vertices.size();
     // Every vertex handle, then every edge handle, as the handle list orders them.
     QList<QPointF> vertexCentres;
@@ -183,46 +185,46 @@ void EditingPainter::renderKept(const Frame &frame, double zoom)
             vertexSize = handle.size;
         }
     }
-    const double ring = 2.0 / zoom * scale;
-    m_sprites.paint(painter, vertexCentres, kVertex, vertexSize / 2 * scale, ring);
-    m_sprites.paint(painter, edgeCentres, kEdge, edgeSize / 2 * scale, ring);
+    const double ring = 2.0 / scale * perCanvas;
+    m_sprites.paint(painter, vertexCentres, kVertex, vertexSize / 2 * perCanvas, ring);
+    m_sprites.paint(painter, edgeCentres, kEdge, edgeSize / 2 * perCanvas, ring);
     painter.setTransform(toPixels);
-    painter.setPen(QPen(kOutline, 2.0 / zoom, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLines(dashPieces(frame.vertices, frame.draggedVertex, kOutlineDash));
+    painter.setPen(QPen(kOutline, 2.0 / scale, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLines(dashPieces(frame.vertices, frame.draggedVertex, kOutlineDash / scale));
 }
 
-void EditingPainter::paintLive(QPainter &painter, double zoom, const Frame &frame)
+void EditingPainter::paintLive(QPainter &painter, double scale, const Frame &frame)
 {
     const qsizetype n = frame.vertices.size();
     QList<EditHandle> live;
     for (const EditHandle &handle : frame.handles)
         if (handle.type == HandleType::Center || movesWith(handle, frame.draggedVertex, n))
             live.append(handle);
-    paintHandles(painter, zoom, live, frame.activeVertex);
+    paintHandles(painter, scale, live, frame.activeVertex);
     if (!frame.draggedVertex || *frame.draggedVertex >= n)
         return;
     const qsizetype i = *frame.draggedVertex;
     const QPointF edges[3] = {frame.vertices[(i + n - 1) % n], frame.vertices[i],
                               frame.vertices[(i + 1) % n]};
-    painter.setPen(dashedPen(kOutline, 2.0 / zoom, kOutlineDash));
+    painter.setPen(dashedPen(kOutline, 2.0 / scale, kOutlineDash / scale));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(edges, 3);
 }
 
-void EditingPainter::paintHandles(QPainter &painter, double zoom, const QList<EditHandle> &handles,
+void EditingPainter::paintHandles(QPainter &painter, double scale, const QList<EditHandle> &handles,
                                   std::optional<qsizetype> activeVertex)
 {
-    painter.setPen(QPen(Qt::white, 2.0 / zoom));
+    painter.setPen(QPen(Qt::white, 2.0 / scale));
     for (const EditHandle &handle : handles) {
         painter.setBrush(handleColor(handle, activeVertex));
         painter.drawEllipse(handle.position, handle.size / 2, handle.size / 2);
     }
 }
 
-void EditingPainter::paintShape(QPainter &painter, double zoom, const Frame &frame)
+void EditingPainter::paintShape(QPainter &painter, double scale, const Frame &frame)
 {
     const ShapeCoordinates &shape = frame.shape;
-    painter.setPen(dashedPen(kOutline, 2.0 / zoom, kOutlineDash));
+    painter.setPen(dashedPen(kOutline, 2.0 / scale, kOutlineDash / scale));
     painter.setBrush(Qt::NoBrush);
     const QPointF centre(shape.x, shape.y);
     switch (shape.type().value_or(ShapeType::Freehand)) {
@@ -243,20 +245,20 @@ void EditingPainter::paintShape(QPainter &painter, double zoom, const Frame &fra
     }
 }
 
-void EditingPainter::paintSegmentTools(QPainter &painter, double zoom,
+void EditingPainter::paintSegmentTools(QPainter &painter, double scale,
                                        const EditingController &editing, const Frame &frame)
 {
     painter.setBrush(Qt::NoBrush);
     if (editing.editMode() == EditMode::SegmentSelect && editing.selectionStart() &&
         editing.selectionEnd()) {
-        painter.setPen(dashedPen(kSelection, 2.0 / zoom, 5.0));
+        painter.setPen(dashedPen(kSelection, 2.0 / scale, 5.0 / scale));
         painter.drawRect(QRectF(*editing.selectionStart(), *editing.selectionEnd()).normalized());
     }
     const auto &selection = editing.segmentSelection();
     const QList<QPointF> &vertices = frame.vertices;
     if (selection && frame.shape.type() == ShapeType::Freehand && selection->startIndex >= 0 &&
         selection->endIndex < vertices.size() && selection->startIndex <= selection->endIndex) {
-        painter.setPen(QPen(kSelectedRun, 4.0 / zoom, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(QPen(kSelectedRun, 4.0 / scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPolyline(vertices.constData() + selection->startIndex,
                              int(selection->endIndex - selection->startIndex + 1));
     }
@@ -264,30 +266,30 @@ void EditingPainter::paintSegmentTools(QPainter &painter, double zoom,
     if (editing.editMode() != EditMode::SegmentRedraw || !replacement || replacement->isEmpty())
         return;
     const std::optional<QPointF> pointer = editing.currentMousePos();
-    painter.setPen(dashedPen(kReplacement, 3.0 / zoom, 3.0));
+    painter.setPen(dashedPen(kReplacement, 3.0 / scale, 3.0 / scale));
     if (replacement->size() > 1)
         painter.drawPolyline(replacement->constData(), int(replacement->size()));
     else if (pointer)
         painter.drawLine(replacement->first(), *pointer);
     if (editing.isDragging()) {
         if (pointer) {
-            painter.setPen(dashedPen(kReplacement, 2.0 / zoom, 1.0));
+            painter.setPen(dashedPen(kReplacement, 2.0 / scale, 1.0 / scale));
             painter.drawLine(replacement->last(), *pointer);
         }
     } else {
-        paintHint(painter, zoom, (replacement->first() + replacement->last()) / 2);
+        paintHint(painter, scale, (replacement->first() + replacement->last()) / 2);
     }
 }
 
-void EditingPainter::paintHint(QPainter &painter, double zoom, QPointF midpoint)
+void EditingPainter::paintHint(QPainter &painter, double scale, QPointF midpoint)
 {
-    painter.fillRect(
-        QRectF(midpoint.x() - 60.0 / zoom, midpoint.y() - 30.0 / zoom, 120.0 / zoom, 20.0 / zoom),
-        kHintBox);
-    // The text is drawn in surface pixels, so it is sharp at every zoom.
+    painter.fillRect(QRectF(midpoint.x() - 60.0 / scale, midpoint.y() - 30.0 / scale, 120.0 / scale,
+                            20.0 / scale),
+                     kHintBox);
+    // The text is drawn in screen pixels, so it is sharp at every zoom.
     painter.save();
-    painter.translate(midpoint.x(), midpoint.y() - 15.0 / zoom);
-    painter.scale(1.0 / zoom, 1.0 / zoom);
+    painter.translate(midpoint.x(), midpoint.y() - 15.0 / scale);
+    painter.scale(1.0 / scale, 1.0 / scale);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(12);
     painter.setFont(font);

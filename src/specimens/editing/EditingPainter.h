@@ -20,8 +20,10 @@ struct RenderContext;
 
 // Paints an open edit over the canvas, applying the view itself: the handles, the shape as a
 // dashed outline, the selection rectangle, the selected run of a freehand outline and the
-// replacement being drawn with its "Enter: Apply | Esc: Cancel" hint. Line widths and discs
-// keep their size on the screen at every zoom.
+// replacement being drawn with its "Enter: Apply | Esc: Cancel" hint. Line widths, dashes,
+// discs and the hint are sizes in logical pixels on the screen, the same at every window size,
+// fit and zoom: in canvas units they are divided by `scale`, the view's widget pixels per
+// canvas unit (RenderContext::screenScale).
 //
 // A polygon or freehand outline may have thousands of vertices: its handles and dashed outline
 // are kept as pixels between frames, and while one vertex is dragged only that vertex, its two
@@ -52,14 +54,14 @@ public:
 
 private:
     bool paintKept(const RenderContext &context, const Frame &frame);
-    void renderKept(const Frame &frame, double zoom);
-    void paintLive(QPainter &painter, double zoom, const Frame &frame);
-    void paintHandles(QPainter &painter, double zoom, const QList<EditHandle> &handles,
+    void renderKept(const Frame &frame, double scale);
+    void paintLive(QPainter &painter, double scale, const Frame &frame);
+    void paintHandles(QPainter &painter, double scale, const QList<EditHandle> &handles,
                       std::optional<qsizetype> activeVertex);
-    static void paintShape(QPainter &painter, double zoom, const Frame &frame);
-    static void paintSegmentTools(QPainter &painter, double zoom, const EditingController &editing,
+    static void paintShape(QPainter &painter, double scale, const Frame &frame);
+    static void paintSegmentTools(QPainter &painter, double scale, const EditingController &editing,
                                   const Frame &frame);
-    static void paintHint(QPainter &painter, double zoom, QPointF midpoint);
+    static void paintHint(QPainter &painter, double scale, QPointF midpoint);
 
     ViewCache m_kept;
     QString m_keptPath;
