@@ -14,8 +14,7 @@ double RenderContext::screenScale() const
     // The surface's own mapping, not the painter's transform, which a layer changes while it
     // draws: the same value for drawing and for the hit tests of the mouse handlers.
     const double shown =
-        canvas ? SurfaceMapping{QSizeF(canvas->pixelSize()), canvas->displayedRect()}.scale()
-               : 1.0;
+        canvas ? SurfaceMapping{QSizeF(canvas->pixelSize()), canvas->displayedRect()}.scale() : 1.0;
     const double scale = zoomLevel * shown;
     return scale > 0 && std::isfinite(scale) ? scale : 0;
 }

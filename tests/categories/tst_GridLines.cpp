@@ -29,10 +29,9 @@ struct GridOnScreen
 GridOnScreen gridOnScreen(const ScreenView &view)
 {
     LayerTestRig rig(WorkflowStep::GridConfigured, view);
-    const QSizeF surface(rig.canvas->pixelSize());
-    const double zoom = view.zoom;
-    const SelectionArea area{0.1 * surface.width() / zoom, 0.1 * surface.height() / zoom,
-                             0.6 * surface.width() / zoom, 0.6 * surface.height() / zoom};
+    const QSizeF sight = duvuved::test::photoInSight(rig.canvas->pixelSize(), view.zoom);
+    const SelectionArea area{0.1 * sight.width(), 0.1 * sight.height(), 0.6 * sight.width(),
+                             0.6 * sight.height()};
     rig.selection.setSelection(area);
     rig.selection.setIsLocked(true);
     rig.grid.setGrid({4, 4});
@@ -40,12 +39,14 @@ GridOnScreen gridOnScreen(const ScreenView &view)
     const QImage frame = rig.frame();
     const QPoint corner = rig.at({area.x, area.y});
     const QPoint below = rig.at({area.x, area.y + area.height / 8});
+    const QPoint farCorner = rig.at({area.x + area.width / 4, area.y + area.height / 4});
     const auto yellow = [](const QColor &c) {
         return c.red() > 180 && c.green() > 180 && c.blue() < 120;
     };
     GridOnScreen grid;
     grid.line = inkRun(frame, below, {1, 0}, yellow);
-    grid.number = inkBox(frame, QRect(corner + QPoint(3, 3), corner + QPoint(40, 30)), yellow)
+    // Inside the first cell, clear of its lines.
+    grid.number = inkBox(frame, QRect(corner + QPoint(3, 3), farCorner - QPoint(3, 3)), yellow)
                       .translated(-corner);
     return grid;
 }

@@ -17,10 +17,9 @@ namespace {
 int handleOnScreen(const ScreenView &view)
 {
     LayerTestRig rig(WorkflowStep::AreaSelected, view);
-    const QSizeF surface(rig.canvas->pixelSize());
-    const double zoom = view.zoom;
-    const SelectionArea area{0.2 * surface.width() / zoom, 0.2 * surface.height() / zoom,
-                             0.4 * surface.width() / zoom, 0.4 * surface.height() / zoom};
+    const QSizeF sight = duvuved::test::photoInSight(rig.canvas->pixelSize(), view.zoom);
+    const SelectionArea area{0.2 * sight.width(), 0.2 * sight.height(), 0.4 * sight.width(),
+                             0.4 * sight.height()};
     rig.selection.setSelection(area);
     return duvuved::test::inkRun(
         rig.frame(), rig.at({area.right(), area.y + area.height / 2}), {1, 0},

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 
 namespace duvuved::test {
@@ -54,6 +55,14 @@ void settleView(QWidget &window, QWidget &canvas, Zoom &zoom, const ScreenView &
     if (view.canvasAfter.isValid())
         canvas.setGeometry(view.canvasAfter);
     zoom.setZoomLevel(view.zoom);
+}
+
+// The part of the photo in sight, in canvas units, with the pan at its origin: all of it when
+// zoomed out (it then covers part of the surface), the top-left part the surface shows when
+// zoomed in.
+inline QSizeF photoInSight(QSize surface, double zoom)
+{
+    return QSizeF(surface) / std::max(zoom, 1.0);
 }
 
 using InkTest = std::function<bool(const QColor &)>;

@@ -30,7 +30,7 @@ bool near(const QColor &a, const QColor &b, int tolerance)
 struct Marks
 {
     int cellNumber = 0; // the first cell's number, from top to bottom
-    int disc = 0;       // a fauna marker, across its centre
+    int disc = 0;       // a fauna marker, across
     int label = 0;      // the hovered marker's label, from top to bottom
 };
 
@@ -65,8 +65,10 @@ Marks marksAt(QSize size, const QString &photo)
     };
     const SelectionArea area = *session.state().selection().selection();
     const QPoint corner = session.toWidget({area.x, area.y});
+    // Inside the first cell, clear of its lines.
+    const QPoint farCorner = session.toWidget({area.x + area.width / 4, area.y + area.height / 4});
     marks.cellNumber = inkBox(session.canvas().grab().toImage(),
-                              QRect(corner + QPoint(3, 3), corner + QPoint(40, 30)), yellow)
+                              QRect(corner + QPoint(3, 3), farCorner - QPoint(3, 3)), yellow)
                            .height();
 
     QTest::mouseClick(session.main().toolbar()->modeGroup()->button(AnalysisMode::Fauna),
@@ -80,8 +82,12 @@ Marks marksAt(QSize size, const QString &photo)
     if (session.state().specimens().specimens().size() != 1)
         return marks;
     const QPoint centre = session.toWidget(animal);
-    marks.disc = inkRun(session.canvas().grab().toImage(), centre, {1, 0},
-                        [](const QColor &c) { return !near(c, kPhoto, 30); });
+    // The disc's ink around its centre, clear of the grid's lines and numbers: the number on
+    // it may blend into a grey of the photo's.
+    marks.disc = inkBox(session.canvas().grab().toImage(),
+                        QRect(centre - QPoint(14, 14), centre + QPoint(14, 14)),
+                        [](const QColor &c) { return !near(c, kPhoto, 30); })
+                     .width();
     QTest::mouseMove(&session.canvas(), centre);
     const QRect label = inkBox(session.canvas().grab().toImage(),
                                QRect(centre + QPoint(11, -60), centre + QPoint(400, -2)),

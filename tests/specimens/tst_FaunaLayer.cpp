@@ -31,7 +31,7 @@ QColor overPhoto(const QColor &color)
 // What a marker measures in widget pixels in a view.
 struct MarkOnScreen
 {
-    int disc = 0;     // across its centre
+    int disc = 0;     // across
     QSize label;      // the hovered label's ink
     int labelGap = 0; // from the centre to the label's ink, across
     int hitReach = 0; // the farthest a pointer right of the centre still hits it
@@ -41,13 +41,15 @@ MarkOnScreen markOnScreen(const ScreenView &view)
 {
     FaunaLayerRig rig(view);
     rig.chooseSpecies();
-    const QSizeF surface(rig.canvas->pixelSize());
-    const QPointF point(surface.width() / 4 / view.zoom, surface.height() / 3 / view.zoom);
+    const QSizeF sight = photoInSight(rig.canvas->pixelSize(), view.zoom);
+    const QPointF point(sight.width() / 4, sight.height() / 3);
     rig.click(point);
     MarkOnScreen mark;
     const QPoint centre = rig.at(point);
-    mark.disc = inkRun(rig.frame(), centre, {1, 0},
-                       [](const QColor &c) { return !near(c, FaunaLayerRig::kPhoto, 30); });
+    // The disc's ink around its centre: the number on it may blend into a grey of the photo's.
+    mark.disc = inkBox(rig.frame(), QRect(centre - QPoint(30, 30), centre + QPoint(30, 30)),
+                       [](const QColor &c) { return !near(c, FaunaLayerRig::kPhoto, 30); })
+                    .width();
     for (int reach = 1; reach < 40; ++reach) {
         const QPoint at = rig.canvas->mapTo(&rig.window, centre + QPoint(reach, 0));
         if (!rig.layer()->getSpecimenAtCoords(at.x(), at.y(),
@@ -129,7 +131,10 @@ private slots:
                                 .arg(reference.label.height())));
         QVERIFY(sameOnScreen(shown.label.width(), reference.label.width()));
         QVERIFY(sameOnScreen(shown.labelGap, reference.labelGap));
-        QCOMPARE(shown.hitReach, reference.hitReach);
+        // The centre is rounded to a whole pixel: the reach may read a pixel short.
+        QVERIFY2(sameOnScreen(shown.hitReach, reference.hitReach),
+                 qPrintable(
+                     QStringLiteral("%1 against %2").arg(shown.hitReach).arg(reference.hitReach)));
     }
 
     void colours_data()
@@ -348,7 +353,7 @@ private slots:
         const QColor group = QColor::fromString(rig.store.specimens().at(0).groupColor);
         rig.zoom.setZoomLevel(2);
         rig.zoom.setPanOffset({-150, -100});
-        // The disc keeps its size on the surface: 8 surface pixels, 4 canvas units here.
+        // The disc keeps its size on the screen: 8 widget pixels, 4 canvas units here.
         const QImage frame = rig.frame();
         QVERIFY(near(rig.pixel(frame, {197.5, 150}), overPhoto(group)));
         QVERIFY(near(rig.pixel(frame, {196, 150}), Qt::black, 40));

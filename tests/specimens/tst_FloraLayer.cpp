@@ -48,8 +48,8 @@ struct OutlineOnScreen
 OutlineOnScreen outlineOnScreen(const ScreenView &view)
 {
     FloraLayerRig rig(view);
-    const QSizeF surface(rig.canvas->pixelSize());
-    const QPointF unit(surface.width() / view.zoom, surface.height() / view.zoom);
+    const QSizeF sight = photoInSight(rig.canvas->pixelSize(), view.zoom);
+    const QPointF unit(sight.width(), sight.height());
     const auto point = [&unit](double x, double y) { return QPointF(x * unit.x(), y * unit.y()); };
     rig.store.addScalePoint(point(0.1, 0.8));
     rig.store.addScalePoint(point(0.5, 0.8));

@@ -107,8 +107,8 @@ struct HandleOnScreen
 HandleOnScreen handleOnScreen(const ScreenView &view)
 {
     FloraLayerRig rig(view);
-    const QSizeF surface(rig.canvas->pixelSize());
-    const QPointF unit(surface.width() / view.zoom, surface.height() / view.zoom);
+    const QSizeF sight = photoInSight(rig.canvas->pixelSize(), view.zoom);
+    const QPointF unit(sight.width(), sight.height());
     const auto point = [&unit](double x, double y) { return QPointF(x * unit.x(), y * unit.y()); };
     HandleOnScreen handle;
     if (!drawAndOpen(rig, DrawingTool::Rectangle, {point(0.2, 0.2), point(0.6, 0.6)}))

@@ -57,19 +57,13 @@ void EditingController::stopEditing()
 
 void EditingController::reset()
 {
+    leaveSegmentMode();
     m_editingSpecimen.reset();
-    m_editMode = EditMode::None;
     m_resizeHandle.reset();
     m_startPos.reset();
     m_originalCoordinates.reset();
     m_previewCoordinates.reset();
-    m_isDragging = false;
     m_activeVertexIndex.reset();
-    m_segmentSelection.reset();
-    m_segmentRedrawPath.reset();
-    m_isSelectingSegment = false;
-    m_selectionStart.reset();
-    m_selectionEnd.reset();
     m_currentMousePos.reset();
     m_paths.clear();
     m_painter.release();
@@ -159,8 +153,7 @@ bool EditingController::onMouseDown(const LayerMouseEvent &event, const RenderCo
         redraw();
         return true;
     }
-    if (const std::optional<EditHandle> handle =
-            findHandleAt(getHandles(context.screenScale()), point))
+    if (const auto handle = findHandleAt(getHandles(context.screenScale()), point))
         return pressHandle(*handle, point, event.shiftKey);
     if (segmentKey && editedType() == ShapeType::Freehand) {
         // A new selection replaces the one made before.
@@ -224,8 +217,7 @@ bool EditingController::onMouseMove(const LayerMouseEvent &event, const RenderCo
         return true;
     if (!m_isDragging && context.canvas) {
         Qt::CursorShape cursor = Qt::ArrowCursor;
-        if (const std::optional<EditHandle> handle =
-                findHandleAt(getHandles(context.screenScale()), point))
+        if (const auto handle = findHandleAt(getHandles(context.screenScale()), point))
             cursor = cursorShape(handle->cursor);
         else if (isPointInShape(*editedShape(), point))
             cursor = cursorShape(HandleCursor::Move);
