@@ -52,6 +52,9 @@ if(UNIX AND NOT APPLE)
     COMMENT "Compressing the manual page")
   add_custom_target(duvuved_package_docs ALL DEPENDS "${pkg_dir}/changelog.Debian.gz"
                                                      "${pkg_dir}/duvuved.1.gz")
+  # The release build makes only the program, and the package installs these with it: building
+  # the program makes them too, so `cpack` never finds them missing.
+  add_dependencies(duvuved duvuved_package_docs)
   install(FILES "${PROJECT_SOURCE_DIR}/packaging/copyright" "${pkg_dir}/changelog.Debian.gz"
           DESTINATION "${doc_dir}")
   install(FILES "${pkg_dir}/duvuved.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")

@@ -3,23 +3,30 @@
 #include "AppState.h"
 #include "CanvasFeed.h"
 #include "CrossingNotice.h"
+#include "EmptyCanvasHint.h"
+#include "FileDrop.h"
 #include "InstallCategorySections.h"
 #include "InstallFaunaSections.h"
 #include "InstallFloraSections.h"
 #include "InstallSummarySections.h"
 #include "LanguageMenu.h"
+#include "ModeHelp.h"
 #include "ModeHistory.h"
 #include "NumberKeys.h"
 #include "SaveLoadWiring.h"
 #include "UndoKeys.h"
+#include "WindowShortcutWiring.h"
+#include "WindowShortcuts.h"
 #include "WorkRefit.h"
 #include "base/widgets/FloatingStack.h"
 #include "base/widgets/ManagementButton.h"
+#include "base/widgets/Section.h"
 #include "base/widgets/Toast.h"
 #include "canvas/AnalysisCanvas.h"
 #include "canvas/ZoomKeys.h"
 #include "files/SaveLoadController.h"
 #include "manage/ManagementWiring.h"
+#include "sections/ImageStationSection.h"
 #include "sidepanel/WorkflowSidePanel.h"
 #include "toolbar/MainToolbar.h"
 
@@ -83,6 +90,7 @@ MainWindow::MainWindow(AppState &state, FileDialogs &dialogs, QWidget *parent)
     new WorkRefit(state.image(), m_canvas->layerSystem(), state.selection(), state.specimens(),
                   this);
     new ZoomKeys(state.zoom(), this);
+    m_emptyHint = new EmptyCanvasHint(state.messages(), state.image(), m_canvasArea);
 
     m_toolbar = new MainToolbar({state.messages(), state.image(), state.zoom(), state.grid(),
                                  state.categories(), state.specimens(), state.modeHistory(),
@@ -92,6 +100,12 @@ MainWindow::MainWindow(AppState &state, FileDialogs &dialogs, QWidget *parent)
     new UndoKeys(state.modeHistory(), this);
     new CrossingNotice(state.messages(), state.specimens(), state.toasts(), this);
     new NumberKeys(state.workflow(), state.categories(), state.species(), state.specimens(), this);
+    m_modeHelp = new ModeHelp(state.messages(), state.workflow(), state.specimens(), this);
+    connect(m_toolbar, &MainToolbar::helpRequested, m_modeHelp, &ModeHelp::openForCurrentMode);
+    m_shortcuts = new WindowShortcuts(this);
+    m_shortcuts->setAction(WindowCommand::Help, [this] { m_modeHelp->openForCurrentMode(); });
+    // The window's own close asks about unsaved work first.
+    m_shortcuts->setAction(WindowCommand::Quit, [this] { window()->close(); });
 
     // Floating above the panels and the canvas, from bottom to top: the navigator, the
     // management button, notifications. Notifications sit beside the button, never on it.
@@ -125,6 +139,17 @@ void MainWindow::buildSidePanelContent()
                         state.specimens()},
         m_dialogs, this);
     connectSaveLoad(*m_sidePanel, *m_saveLoad);
+    connectWindowShortcuts(*m_shortcuts, *m_sidePanel, *m_saveLoad, state.messages(),
+                           state.toasts());
+
+    // The empty canvas's button and a dropped photo open it as the image section's button does
+    // (and as the window's open key does).
+    Section *section = m_sidePanel->section(SectionKey::Image);
+    if (auto *image = qobject_cast<ImageStationSection *>(section ? section->content() : nullptr)) {
+        connect(m_emptyHint, &EmptyCanvasHint::openRequested, image,
+                &ImageStationSection::chooseImage);
+        m_fileDrop = new FileDrop(*this, state, *image, *m_saveLoad);
+    }
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

@@ -9,12 +9,16 @@ namespace duvuved {
 
 class AnalysisCanvas;
 class AppState;
+class EmptyCanvasHint;
+class FileDrop;
 class FileDialogs;
 class MainToolbar;
 class ManagementButton;
 class ManagementWiring;
+class ModeHelp;
 class SaveLoadController;
 class Toast;
+class WindowShortcuts;
 class WorkflowSidePanel;
 
 // Lays out the regions of the main window: the side panel at the left, the middle column
@@ -41,8 +45,14 @@ public:
     ManagementButton *managementButton() const { return m_managementButton; }
     ManagementWiring *management() const { return m_management; }
     Toast *toast() const { return m_toast; }
+    // What the canvas says while no photo is shown.
+    EmptyCanvasHint *emptyHint() const { return m_emptyHint; }
     // Null until buildSidePanelContent.
     SaveLoadController *saveLoad() const { return m_saveLoad; }
+    WindowShortcuts *shortcuts() const { return m_shortcuts; }
+    ModeHelp *modeHelp() const { return m_modeHelp; }
+    // Files dropped on the window; null until buildSidePanelContent.
+    FileDrop *fileDrop() const { return m_fileDrop; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -63,6 +73,10 @@ private:
     ManagementWiring *m_management = nullptr;
     Toast *m_toast = nullptr;
     SaveLoadController *m_saveLoad = nullptr;
+    WindowShortcuts *m_shortcuts = nullptr;
+    ModeHelp *m_modeHelp = nullptr;
+    EmptyCanvasHint *m_emptyHint = nullptr;
+    FileDrop *m_fileDrop = nullptr;
 };
 
 } // namespace duvuved

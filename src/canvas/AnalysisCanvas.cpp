@@ -8,12 +8,17 @@
 #include "Navigator.h"
 #include "PhotoLoadingBadge.h"
 #include "RotationControl.h"
+#include "ViewInput.h"
 #include "ZoomProvider.h"
 #include "base/widgets/TextFieldFocus.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
 #include <QPainter>
+#include <QWheelEvent>
+
+#include <optional>
 
 namespace duvuved {
 
@@ -56,6 +61,11 @@ AnalysisCanvas::AnalysisCanvas(const Messages &messages, ImageProvider &image, Z
     setMinimumSize(100, 100);
 
     m_layers = new LayerSystem(image, zoom, *this, this);
+    m_viewInput = new ViewInput(
+        zoom, image, [this] { return mapping(); }, this);
+    connect(m_viewInput, &ViewInput::cursorChanged, this, &AnalysisCanvas::applyCursor);
+    connect(&zoom, &ZoomProvider::zoomLevelChanged, this, &AnalysisCanvas::followPointerSoon);
+    connect(&zoom, &ZoomProvider::panOffsetChanged, this, &AnalysisCanvas::followPointerSoon);
     m_rotation = new RotationControl(messages, image, this);
     m_navigator = new Navigator(messages, image, zoom, nullptr);
     m_navigator->keepClearOf(m_rotation);
@@ -111,7 +121,16 @@ QRectF AnalysisCanvas::displayedRect() const
 
 void AnalysisCanvas::setSurfaceCursor(Qt::CursorShape shape)
 {
-    setCursor(shape);
+    m_layerCursor = shape;
+    applyCursor();
+}
+
+void AnalysisCanvas::applyCursor()
+{
+    const std::optional<Qt::CursorShape> view = m_viewInput->cursor();
+    const Qt::CursorShape shape = view.value_or(m_layerCursor);
+    if (cursor().shape() != shape)
+        setCursor(shape);
 }
 
 SurfaceMapping AnalysisCanvas::mapping() const
@@ -139,12 +158,21 @@ void AnalysisCanvas::mousePressEvent(QMouseEvent *event)
     setFocus(Qt::MouseFocusReason);
     m_pointerInside = true;
     m_lastClientPos = mapTo(window(), event->position());
+    if (m_viewInput->press(*event))
+        return;
+    m_heldButtons = event->buttons();
+    m_lastModifiers = event->modifiers();
     m_layers->handleMouseDown(layerEvent(*this, *event));
 }
 
 void AnalysisCanvas::mouseMoveEvent(QMouseEvent *event)
 {
     const bool inside = rect().contains(event->position().toPoint());
+    // A pan goes on wherever the pointer goes while its button is held.
+    if (m_viewInput->move(*event)) {
+        m_lastClientPos = mapTo(window(), event->position());
+        return;
+    }
     if (!inside) {
         // While a button is held the widget keeps the pointer; leaving still ends the press.
         if (m_pointerInside)
@@ -153,15 +181,61 @@ void AnalysisCanvas::mouseMoveEvent(QMouseEvent *event)
     }
     m_pointerInside = true;
     m_lastClientPos = mapTo(window(), event->position());
+    m_heldButtons = event->buttons();
+    m_lastModifiers = event->modifiers();
     m_layers->handleMouseMove(layerEvent(*this, *event));
 }
 
 void AnalysisCanvas::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (!m_pointerInside || !rect().contains(event->position().toPoint()))
+    const bool inside = rect().contains(event->position().toPoint());
+    if (m_viewInput->release(*event)) {
+        // A pan that ended outside the surface has left it.
+        if (!inside && m_pointerInside)
+            pointerLeft();
+        return;
+    }
+    if (!m_pointerInside || !inside)
         return;
     m_lastClientPos = mapTo(window(), event->position());
+    m_heldButtons = event->buttons();
+    m_lastModifiers = event->modifiers();
     m_layers->handleMouseUp(layerEvent(*this, *event));
+}
+
+void AnalysisCanvas::wheelEvent(QWheelEvent *event)
+{
+    if (m_viewInput->wheel(*event))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void AnalysisCanvas::followPointerSoon()
+{
+    // Once the view has settled: a zoom about the pointer changes zoom and pan one after the
+    // other, and Ctrl+0 too.
+    if (m_followPending)
+        return;
+    m_followPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_followPending = false;
+            followPointer();
+        },
+        Qt::QueuedConnection);
+}
+
+void AnalysisCanvas::followPointer()
+{
+    // A pan by drag keeps the photo under the pointer: nothing moved under it.
+    if (!m_pointerInside || m_viewInput->isPanning())
+        return;
+    m_layers->handleMouseMove(LayerMouseEvent{
+        m_lastClientPos.x(), m_lastClientPos.y(), buttonBits(m_heldButtons),
+        m_lastModifiers.testFlag(Qt::ShiftModifier), m_lastModifiers.testFlag(Qt::AltModifier),
+        m_lastModifiers.testFlag(Qt::ControlModifier)});
 }
 
 void AnalysisCanvas::enterEvent(QEnterEvent *event)
@@ -180,6 +254,7 @@ void AnalysisCanvas::leaveEvent(QEvent *event)
 void AnalysisCanvas::pointerLeft()
 {
     m_pointerInside = false;
+    m_heldButtons = Qt::NoButton;
     m_layers->handlePointerLeave(
         LayerMouseEvent{m_lastClientPos.x(), m_lastClientPos.y(), 0, false, false, false});
 }
@@ -188,6 +263,11 @@ bool AnalysisCanvas::event(QEvent *event)
 {
     if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
         attachToWindow();
+    if (event->type() == QEvent::NativeGesture &&
+        m_viewInput->pinch(*static_cast<QNativeGestureEvent *>(event))) {
+        event->accept();
+        return true;
+    }
     return QWidget::event(event);
 }
 
@@ -218,17 +298,48 @@ bool AnalysisCanvas::eventFilter(QObject *watched, QEvent *event)
         pointerLeft();
         return false;
     }
-    if (watched == m_window && event->type() == QEvent::KeyPress) {
-        // Every key of the window goes to the layers, except keys typed into a text field.
-        if (textFieldHasFocus(m_window))
-            return false;
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (m_layers->handleKeyDown(LayerKeyEvent::fromQt(*key))) {
+    if (watched == m_window) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            // Keys typed into a text field are left to it.
+            if (!textFieldHasFocus(m_window) && filterWindowKey(static_cast<QKeyEvent *>(event)))
+                return true;
+            break;
+        case QEvent::WindowDeactivate:
+            m_viewInput->cancelSpace();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool AnalysisCanvas::filterWindowKey(QKeyEvent *key)
+{
+    const bool press = key->type() == QEvent::KeyPress;
+    if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+        // Held over the photo, the space bar readies a pan; pressed and let go without a drag,
+        // it is the plain key the layers know (it closes a polygon).
+        if (m_viewInput->isSpaceHeld()) {
+            if (!press && !key->isAutoRepeat() && !m_viewInput->spaceReleased())
+                m_layers->handleKeyDown(LayerKeyEvent::fromQt(*key));
+            key->accept();
+            return true;
+        }
+        if (press && !key->isAutoRepeat() && m_pointerInside && m_image.hasImage()) {
+            m_viewInput->spacePressed();
             key->accept();
             return true;
         }
     }
-    return QWidget::eventFilter(watched, event);
+    // Every other key of the window goes to the layers.
+    if (press && m_layers->handleKeyDown(LayerKeyEvent::fromQt(*key))) {
+        key->accept();
+        return true;
+    }
+    return false;
 }
 
 } // namespace duvuved

@@ -50,6 +50,8 @@ public:
     virtual bool onMouseMove(const LayerMouseEvent &, const RenderContext &) { return false; }
     virtual bool onMouseUp(const LayerMouseEvent &, const RenderContext &) { return false; }
     virtual bool onKeyDown(const LayerKeyEvent &) { return false; }
+    // The pointer has left the surface: what the layer shows of it (a hovered mark) goes.
+    virtual void onPointerLeave() {}
     // Releases what the layer registered outside itself; runs before the layer is replaced
     // and before it is removed for good. The gesture in progress is not the layer's: a
     // replacing layer carries it on.

@@ -151,6 +151,22 @@ bool LayerSystem::handleMouseUp(const LayerMouseEvent &event)
     return guarded("onMouseUp:", [&] { return m_events.handleMouseUp(event); });
 }
 
+bool LayerSystem::handlePointerLeave(const LayerMouseEvent &event)
+{
+    const bool handled = handleMouseUp(event);
+    guarded("onPointerLeave:", [this] {
+        // A snapshot: a layer may cause the set to be rebuilt.
+        std::vector<BaseLayer *> layers;
+        for (const LayerRenderer::Entry &entry : m_renderer.entries())
+            if (entry.layer)
+                layers.push_back(entry.layer.get());
+        for (BaseLayer *layer : layers)
+            layer->onPointerLeave();
+        return false;
+    });
+    return handled;
+}
+
 bool LayerSystem::handleKeyDown(const LayerKeyEvent &event)
 {
     ++m_dispatchDepth;

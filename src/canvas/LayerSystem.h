@@ -81,8 +81,9 @@ public:
     bool handleMouseDown(const LayerMouseEvent &event);
     bool handleMouseMove(const LayerMouseEvent &event);
     bool handleMouseUp(const LayerMouseEvent &event);
-    // The pointer leaving the surface ends what a press began, as a release would.
-    bool handlePointerLeave(const LayerMouseEvent &event) { return handleMouseUp(event); }
+    // The pointer leaving the surface ends what a press began, as a release would, and takes
+    // the hover away from every layer.
+    bool handlePointerLeave(const LayerMouseEvent &event);
     // Offers the key to the enabled layers from the top down; true when one took it. A layer
     // that throws is logged and skipped.
     bool handleKeyDown(const LayerKeyEvent &event);

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointF>
+#include <QSizeF>
 
 namespace duvuved {
 
@@ -23,6 +24,16 @@ public:
     void setZoomLevel(double zoom);
     void setPanOffset(QPointF offset);
     void resetZoom();
+
+    // Zooms to `zoom` (clamped as setZoomLevel does) keeping the canvas point shown at
+    // `surfacePoint` (surface pixels) where it is, so the photo under the pointer stays still.
+    // Zoom and pan change together: readers hear of the zoom once both hold their new values.
+    void zoomAbout(double zoom, QPointF surfacePoint);
+    // Moves the view by `delta` surface pixels (positive: the photo moves right or down), as a
+    // scroll wheel does: not past the point where an edge of the photo, a surface of
+    // `surfaceSize` at zoom 1, reaches the surface's edge. A view already past it stays where
+    // it is rather than jump back.
+    void scrollBy(QPointF delta, QSizeF surfaceSize);
 
 Q_SIGNALS:
     void zoomLevelChanged(double zoom);

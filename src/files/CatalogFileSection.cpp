@@ -113,7 +113,8 @@ void CatalogFileSection::failSave()
                    Severity::Error);
 }
 
-std::optional<QString> CatalogFileSection::choosePath(std::optional<speciescatalogfile::ReadResult> &ended)
+std::optional<QString>
+CatalogFileSection::choosePath(std::optional<speciescatalogfile::ReadResult> &ended)
 {
     FileDialogs &dialogs = m_files.dialogs();
     if (dialogs.nativeDialogsAvailable()) {
@@ -167,37 +168,57 @@ void CatalogFileSection::handleLoad()
 void CatalogFileSection::finishLoad(const speciescatalogfile::ReadResult &read)
 {
     const auto finished = qScopeGuard([this] { Q_EMIT loadFinished(); });
+    take(read, m_mode, m_messages, m_species, m_specimens, m_toasts);
+}
+
+void CatalogFileSection::loadFile(const QString &path, SpeciesType mode, QObject &receiver,
+                                  const Messages &messages, SpeciesProvider &species,
+                                  const SpecimenProvider &specimens, ToastProvider &toasts)
+{
+    speciescatalogfile::ReadResult failed;
+    failed.error = DUVUVED_MESSAGE_ID("speciesFile.load.unreadable");
+    readInBackground<speciescatalogfile::ReadResult>(
+        &receiver, [path] { return speciescatalogfile::readFile(path); }, failed,
+        [mode, &messages, &species, &specimens,
+         &toasts](const speciescatalogfile::ReadResult &read) {
+            take(read, mode, messages, species, specimens, toasts);
+        });
+}
+
+void CatalogFileSection::take(const speciescatalogfile::ReadResult &read, SpeciesType mode,
+                              const Messages &messages, SpeciesProvider &species,
+                              const SpecimenProvider &specimens, ToastProvider &toasts)
+{
     if (read.error) {
         qCWarning(lcFiles) << "Load species error:" << *read.error;
-        m_toasts.toast(m_messages.text(*read.error), Severity::Error);
+        toasts.toast(messages.text(*read.error), Severity::Error);
         return;
     }
-    if (read.mode != m_mode) {
-        m_toasts.toast(m_messages.text(read.mode == SpeciesType::Fauna
-                                           ? QStringLiteral("speciesFile.load.faunaInFlora")
-                                           : QStringLiteral("speciesFile.load.floraInFauna")),
-                       Severity::Error);
+    if (read.mode != mode) {
+        toasts.toast(messages.text(read.mode == SpeciesType::Fauna
+                                       ? QStringLiteral("speciesFile.load.faunaInFlora")
+                                       : QStringLiteral("speciesFile.load.floraInFauna")),
+                     Severity::Error);
         return;
     }
     if (read.content.isEmpty()) {
-        m_toasts.toast(m_messages.text(QStringLiteral("speciesFile.load.empty")),
-                       Severity::Warning);
+        toasts.toast(messages.text(QStringLiteral("speciesFile.load.empty")), Severity::Warning);
         return;
     }
     const speciescatalogfile::Installed installed =
-        speciescatalogfile::install(m_species, m_mode, read.content, m_specimens.specimens());
+        speciescatalogfile::install(species, mode, read.content, specimens.specimens());
     QString text =
-        m_messages.text(QStringLiteral("speciesFile.load.success"),
-                        {{QStringLiteral("0"), installed.groups},
-                         {QStringLiteral("1"), installed.species},
-                         {QStringLiteral("2"), installed.deletedEntries},
-                         {QStringLiteral("loadedCustomizationCount"), installed.renamedItems}});
+        messages.text(QStringLiteral("speciesFile.load.success"),
+                      {{QStringLiteral("0"), installed.groups},
+                       {QStringLiteral("1"), installed.species},
+                       {QStringLiteral("2"), installed.deletedEntries},
+                       {QStringLiteral("loadedCustomizationCount"), installed.renamedItems}});
     if (installed.keptGroups > 0 || installed.keptSpecies > 0)
         text += QStringLiteral(". ") +
-                m_messages.text(QStringLiteral("speciesFile.load.kept"),
-                                {{QStringLiteral("species"), installed.keptSpecies},
-                                 {QStringLiteral("groups"), installed.keptGroups}});
-    m_toasts.toast(text, Severity::Success);
+                messages.text(QStringLiteral("speciesFile.load.kept"),
+                              {{QStringLiteral("species"), installed.keptSpecies},
+                               {QStringLiteral("groups"), installed.keptGroups}});
+    toasts.toast(text, Severity::Success);
 }
 
 void CatalogFileSection::changeEvent(QEvent *event)

@@ -41,6 +41,12 @@ public:
     // notification comes, once it is read (loadFinished).
     void handleLoad();
     bool isLoading() const { return m_loading; }
+    // Reads the species catalog file at `path` off the interface thread and installs it into
+    // the catalog of `mode` as Load does a file chosen in its dialog, for a file given without
+    // the dialog (dropped on the window). Nothing happens once `receiver` is gone.
+    static void loadFile(const QString &path, SpeciesType mode, QObject &receiver,
+                         const Messages &messages, SpeciesProvider &species,
+                         const SpecimenProvider &specimens, ToastProvider &toasts);
 
 Q_SIGNALS:
     void loadFinished();
@@ -53,6 +59,9 @@ private:
     // `ended`.
     std::optional<QString> choosePath(std::optional<speciescatalogfile::ReadResult> &ended);
     void finishLoad(const speciescatalogfile::ReadResult &read);
+    static void take(const speciescatalogfile::ReadResult &read, SpeciesType mode,
+                     const Messages &messages, SpeciesProvider &species,
+                     const SpecimenProvider &specimens, ToastProvider &toasts);
     void failSave();
     void retranslate();
 

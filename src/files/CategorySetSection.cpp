@@ -85,19 +85,36 @@ void CategorySetSection::load()
 void CategorySetSection::finishLoad(const categorysetfile::ReadResult &read)
 {
     const auto finished = qScopeGuard([this] { Q_EMIT loadFinished(); });
+    take(read, m_messages, m_categories, m_toasts);
+}
+
+void CategorySetSection::loadFile(const QString &path, QObject &receiver, const Messages &messages,
+                                  CategoryProvider &categories, ToastProvider &toasts)
+{
+    const QString cannotLoad = DUVUVED_MESSAGE_ID("categorySet.load.failed");
+    readInBackground<categorysetfile::ReadResult>(
+        &receiver, [path, cannotLoad] { return categorysetfile::readFile(path, cannotLoad); },
+        {{}, cannotLoad, false},
+        [&messages, &categories, &toasts](const categorysetfile::ReadResult &read) {
+            take(read, messages, categories, toasts);
+        });
+}
+
+void CategorySetSection::take(const categorysetfile::ReadResult &read, const Messages &messages,
+                              CategoryProvider &categories, ToastProvider &toasts)
+{
     if (read.silent)
         return;
     if (read.error) {
-        m_toasts.toast(m_messages.text(*read.error), Severity::Info);
+        toasts.toast(messages.text(*read.error), Severity::Info);
         return;
     }
     if (read.categories.isEmpty()) {
-        m_toasts.toast(m_messages.text(QStringLiteral("categorySet.load.empty")),
-                       Severity::Warning);
+        toasts.toast(messages.text(QStringLiteral("categorySet.load.empty")), Severity::Warning);
         return;
     }
-    m_categories.setCategories(read.categories);
-    m_toasts.toast(m_messages.text(QStringLiteral("categorySet.load.success")), Severity::Success);
+    categories.setCategories(read.categories);
+    toasts.toast(messages.text(QStringLiteral("categorySet.load.success")), Severity::Success);
 }
 
 void CategorySetSection::changeEvent(QEvent *event)

@@ -33,6 +33,11 @@ public:
     // notification comes, once it is read (loadFinished).
     void load();
     bool isLoading() const { return m_loading; }
+    // Reads the category set file at `path` off the interface thread and makes its categories
+    // the list as Load does a file chosen in its dialog, for a file given without the dialog
+    // (dropped on the window). Nothing happens once `receiver` is gone.
+    static void loadFile(const QString &path, QObject &receiver, const Messages &messages,
+                         CategoryProvider &categories, ToastProvider &toasts);
 
 Q_SIGNALS:
     void loadFinished();
@@ -43,6 +48,8 @@ protected:
 private:
     void retranslate();
     void finishLoad(const categorysetfile::ReadResult &read);
+    static void take(const categorysetfile::ReadResult &read, const Messages &messages,
+                     CategoryProvider &categories, ToastProvider &toasts);
 
     const Messages &m_messages;
     CategoryProvider &m_categories;

@@ -9,6 +9,7 @@
 #include "base/widgets/Notice.h"
 #include "base/widgets/Theme.h"
 #include "base/widgets/ThemedLabel.h"
+#include "base/widgets/WindowKeys.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -199,8 +200,12 @@ void RExportSection::retranslate()
                                                      {{QStringLiteral("floraCount"), flora}})
                                    : noData);
     m_note->setText(m_messages.richText(QStringLiteral("rExport.note")));
-    if (m_exportButton)
+    if (m_exportButton) {
         m_exportButton->setText(m_messages.text(QStringLiteral("rExport.button")));
+        m_exportButton->setToolTip(
+            m_messages.text(QStringLiteral("rExport.button.tooltip"),
+                            {{QStringLiteral("key"), windowKeyText(WindowCommand::ExportR)}}));
+    }
     refresh();
 }
 

@@ -168,28 +168,58 @@ void SaveLoadController::failSave(const QString &diagnostic)
                            Severity::Error);
 }
 
+bool SaveLoadController::refuseWithoutImage()
+{
+    if (m_holders.workflow.workflowStep() != WorkflowStep::Initial && m_holders.image.imageInfo())
+        return false;
+    m_holders.toasts.toast(m_holders.messages.text(QStringLiteral("load.noImage")),
+                           Severity::Warning);
+    return true;
+}
+
+void SaveLoadController::failOpen(const QString &reasonId)
+{
+    const Messages &messages = m_holders.messages;
+    m_holders.toasts.toast(messages.text(QStringLiteral("load.openFailed"),
+                                         {{QStringLiteral("reason"), messages.text(reasonId)}}),
+                           Severity::Error);
+}
+
 void SaveLoadController::load()
+{
+    if (refuseWithoutImage())
+        return;
+    FileAccess::OpenResult opened = m_files->openJsonFile();
+    if (opened.error) {
+        if (*opened.error != kCancelledKey)
+            failOpen(*opened.error);
+        return;
+    }
+    loadText(std::move(opened.content));
+}
+
+void SaveLoadController::loadFile(const QString &path)
+{
+    if (refuseWithoutImage())
+        return;
+    QString error;
+    std::optional<QByteArray> bytes =
+        FileAccess::readFileBytes(path, FileAccess::kMaxReadBytes, &error);
+    if (!bytes) {
+        qCWarning(lcFiles) << "Open error:" << path << error;
+        failOpen(DUVUVED_MESSAGE_ID("file.open.loadFailed"));
+        return;
+    }
+    loadText(std::move(*bytes));
+}
+
+void SaveLoadController::loadText(QByteArray text)
 {
     const Messages &messages = m_holders.messages;
     ToastProvider &toasts = m_holders.toasts;
     const auto &info = m_holders.image.imageInfo();
-    if (m_holders.workflow.workflowStep() == WorkflowStep::Initial || !info) {
-        toasts.toast(messages.text(QStringLiteral("load.noImage")), Severity::Warning);
-        return;
-    }
-
-    FileAccess::OpenResult opened = m_files->openJsonFile();
-    if (opened.error) {
-        if (*opened.error != kCancelledKey)
-            toasts.toast(messages.text(QStringLiteral("load.openFailed"),
-                                       {{QStringLiteral("reason"), messages.text(*opened.error)}}),
-                         Severity::Error);
-        return;
-    }
-
     // The text goes with it: once read into a document it is not held twice.
-    const AnalysisReadResult read =
-        readAnalysisFile(std::move(opened.content), info->width, info->height);
+    const AnalysisReadResult read = readAnalysisFile(std::move(text), info->width, info->height);
     if (!read.ok()) {
         qCWarning(lcFiles) << "Load error:" << read.diagnostic;
         const QString reason = read.error && !read.error->id.isEmpty()

@@ -65,6 +65,9 @@ public Q_SLOTS:
     bool saveSession(const QString &fileName);
     // The Load button.
     void load();
+    // Loads the analysis file at `path` as Load does a file chosen in its dialog, with the
+    // same checks, questions and notices.
+    void loadFile(const QString &path);
 
 Q_SIGNALS:
     // A record was written into the holders.
@@ -75,6 +78,11 @@ Q_SIGNALS:
     void canSaveChanged(bool canSave, const QString &reason);
 
 private:
+    // Tells the user that an analysis is loaded onto a photo, when none is shown.
+    bool refuseWithoutImage();
+    void failOpen(const QString &reasonId);
+    // Reads, checks and applies the text of an analysis file, once a photo is shown.
+    void loadText(QByteArray text);
     void updateCanSave();
     // Applies `data` once the discard check lets it replace the analysis on screen.
     void applyWhenAllowed(AnalysisData data);

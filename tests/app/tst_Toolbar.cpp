@@ -434,7 +434,7 @@ private slots:
         QCOMPARE(inBar(f.toolbar->zoomGroup()).center().y(),
                  inBar(f.toolbar->counterGroup()).center().y());
 
-        // Just wide enough for one line; the Fill button showing up needs more room.
+        // Just wide enough for one line: the Fill button showing up finds its room kept.
         int width = 1500;
         while (f.toolbar->lineCount() == 1 && width > 400) {
             width -= 4;
@@ -443,10 +443,69 @@ private slots:
         }
         f.window.resize(width + 4, 300);
         QTRY_COMPARE(f.toolbar->lineCount(), 1);
+        const int height = f.toolbar->height();
         f.categories.setCategory(sediment());
-        QTRY_VERIFY(f.toolbar->lineCount() > 1);
-        QTRY_VERIFY(!inBar(f.toolbar->counterGroup()).intersects(inBar(f.toolbar->zoomGroup())));
+        QTRY_VERIFY(f.toolbar->counterGroup()->fillButton()->isVisible());
         checkGroups();
+        QCOMPARE(f.toolbar->lineCount(), 1);
+        QCOMPARE(f.toolbar->height(), height);
+        QVERIFY(!inBar(f.toolbar->counterGroup()).intersects(inBar(f.toolbar->zoomGroup())));
+    }
+
+    // What the user does on the canvas never changes the toolbar's height, which would move
+    // the photo under the pointer: the counters keep the room of their widest content, at
+    // every width the toolbar gets in a window from 800 px wide (with the side panel open,
+    // from 440 px).
+    void heightKeepsWhileTheUserWorks_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<AnalysisMode>("mode");
+        for (const char *language : {"en", "fr"}) {
+            QTest::addRow("%s, first fauna specimen", language)
+                << QString::fromLatin1(language) << AnalysisMode::Fauna;
+            QTest::addRow("%s, first flora outline", language)
+                << QString::fromLatin1(language) << AnalysisMode::Flora;
+            QTest::addRow("%s, a category chosen and cells painted", language)
+                << QString::fromLatin1(language) << AnalysisMode::Categories;
+        }
+    }
+
+    void heightKeepsWhileTheUserWorks()
+    {
+        QFETCH(QString, language);
+        QFETCH(AnalysisMode, mode);
+        ToolbarFixture f;
+        f.load(language);
+        QTest::mouseClick(f.toolbar->modeGroup()->button(mode), Qt::LeftButton);
+        const auto heights = [&f] {
+            for (int i = 0; i < 4; ++i)
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QList<int> byWidth;
+            for (int width = 440; width <= 1600; ++width)
+                byWidth << f.toolbar->heightForWidth(width);
+            return byWidth;
+        };
+        const QList<int> before = heights();
+        switch (mode) {
+        case AnalysisMode::Fauna:
+            f.specimens.addSpecimen(testSpecimen(SpecimenType::Fauna));
+            QVERIFY(f.toolbar->counterGroup()->faunaChip()->isVisible());
+            QCOMPARE(heights(), before);
+            for (int i = 1; i < 1200; ++i)
+                f.specimens.addSpecimen(testSpecimen(SpecimenType::Fauna, QPointF(i, i)));
+            break;
+        case AnalysisMode::Flora:
+            f.specimens.addSpecimen(testSpecimen(SpecimenType::Flora));
+            QVERIFY(f.toolbar->counterGroup()->floraChip()->isVisible());
+            break;
+        case AnalysisMode::Categories:
+            f.categories.setCategory(sediment());
+            QVERIFY(f.toolbar->counterGroup()->fillButton()->isVisible());
+            QCOMPARE(heights(), before);
+            f.paintCells(112, sediment());
+            break;
+        }
+        QCOMPARE(heights(), before);
     }
 };
 

@@ -44,6 +44,8 @@ struct LayerTestRig
     QWidget window;
     AnalysisCanvas *canvas = nullptr;
     CategoriesLayerFeed *feed = nullptr;
+    // Where the pointer is, widget pixels of the canvas.
+    QPoint pointer;
 
     explicit LayerTestRig(WorkflowStep step, const ScreenView &view = {})
     {
@@ -76,11 +78,19 @@ struct LayerTestRig
         return QPoint(qRound(widget.x()), qRound(widget.y()));
     }
 
-    void press(QPointF point) { QTest::mousePress(canvas, Qt::LeftButton, {}, at(point)); }
+    void press(QPointF point)
+    {
+        pointer = at(point);
+        QTest::mousePress(canvas, Qt::LeftButton, {}, pointer);
+    }
     // A move with the left button held (QTest::mouseMove carries no buttons).
     void dragTo(QPointF point) { sendMove(at(point), Qt::LeftButton); }
     void hover(QPointF point) { sendMove(at(point), Qt::NoButton); }
-    void release(QPointF point) { QTest::mouseRelease(canvas, Qt::LeftButton, {}, at(point)); }
+    void release(QPointF point)
+    {
+        pointer = at(point);
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, pointer);
+    }
     void drag(QPointF from, const QList<QPointF> &path)
     {
         press(from);
@@ -96,6 +106,7 @@ struct LayerTestRig
     }
     void sendMove(QPoint widgetPoint, Qt::MouseButtons buttons)
     {
+        pointer = widgetPoint;
         QMouseEvent move(
             QEvent::MouseMove, QPointF(widgetPoint), canvas->mapTo(&window, QPointF(widgetPoint)),
             canvas->mapToGlobal(QPointF(widgetPoint)), Qt::NoButton, buttons, Qt::NoModifier);

@@ -7,6 +7,7 @@
 #include "categories/CategorySets.h"
 
 #include <QTest>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -14,7 +15,15 @@ using namespace duvuved;
 using duvuved::test::LayerTestRig;
 
 // How the view changes in the middle of a gesture.
-enum class MidGestureViewChange { None, ZoomInKey, ZoomOutKey, ZoomLevel, PanOffset };
+enum class MidGestureViewChange {
+    None,
+    ZoomInKey,
+    ZoomOutKey,
+    ZoomLevel,
+    PanOffset,
+    WheelZoom,
+    MiddleDragPan
+};
 
 using OptionalArea = std::optional<SelectionArea>;
 using PointList = QList<QPointF>;
@@ -63,6 +72,33 @@ struct ViewRig : LayerTestRig
         case MidGestureViewChange::PanOffset:
             zoom.setPanOffset(QPointF(-40, -30));
             break;
+        case MidGestureViewChange::WheelZoom: {
+            QWheelEvent wheel(QPointF(pointer), canvas->mapToGlobal(QPointF(pointer)), QPoint(),
+                              QPoint(0, 240), Qt::LeftButton, Qt::ControlModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(canvas, &wheel);
+            break;
+        }
+        case MidGestureViewChange::MiddleDragPan: {
+            const QPoint from = pointer;
+            const auto send = [this](QEvent::Type type, QPoint at, Qt::MouseButton button,
+                                     Qt::MouseButtons buttons) {
+                QMouseEvent event(type, QPointF(at), canvas->mapTo(&window, QPointF(at)),
+                                  canvas->mapToGlobal(QPointF(at)), button, buttons,
+                                  Qt::NoModifier);
+                QApplication::sendEvent(canvas, &event);
+            };
+            send(QEvent::MouseButtonPress, from, Qt::MiddleButton,
+                 Qt::LeftButton | Qt::MiddleButton);
+            send(QEvent::MouseMove, from + QPoint(20, -12), Qt::NoButton,
+                 Qt::LeftButton | Qt::MiddleButton);
+            send(QEvent::MouseMove, from + QPoint(37, -23), Qt::NoButton,
+                 Qt::LeftButton | Qt::MiddleButton);
+            send(QEvent::MouseButtonRelease, from + QPoint(37, -23), Qt::MiddleButton,
+                 Qt::LeftButton);
+            pointer = from + QPoint(37, -23);
+            break;
+        }
         }
         return zoom.zoomLevel() != zoomBefore || zoom.panOffset() != panBefore;
     }
@@ -82,11 +118,12 @@ struct GridViewRig : ViewRig
     static QPointF centre(QPoint cell) { return {125.0 + 50 * cell.x(), 125.0 + 50 * cell.y()}; }
 };
 
-bool nearlyEqual(const OptionalArea &a, const OptionalArea &b)
+// Equal up to `tolerance` canvas units.
+bool nearlyEqual(const OptionalArea &a, const OptionalArea &b, double tolerance = 1e-6)
 {
     if (!a || !b)
         return a.has_value() == b.has_value();
-    const auto close = [](double x, double y) { return qAbs(x - y) < 1e-6; };
+    const auto close = [tolerance](double x, double y) { return qAbs(x - y) < tolerance; };
     return close(a->x, b->x) && close(a->y, b->y) && close(a->width, b->width) &&
            close(a->height, b->height);
 }
@@ -97,7 +134,9 @@ void addViewChangeRows(const char *gesture, const std::function<void(QTestData &
         {MidGestureViewChange::ZoomInKey, "Ctrl++"},
         {MidGestureViewChange::ZoomOutKey, "Ctrl+-"},
         {MidGestureViewChange::ZoomLevel, "zoom 1.5"},
-        {MidGestureViewChange::PanOffset, "pan"}};
+        {MidGestureViewChange::PanOffset, "pan"},
+        {MidGestureViewChange::WheelZoom, "Ctrl+wheel"},
+        {MidGestureViewChange::MiddleDragPan, "middle-button pan"}};
     for (const auto &[change, name] : changes) {
         QTestData &row = QTest::addRow("%s, %s", gesture, name) << change;
         columns(row);
@@ -115,6 +154,7 @@ class GestureAcrossViewChangeTest : public QObject
     struct SelectionRun
     {
         OptionalArea area;
+        double zoom = 1.0;
         bool viewChanged = false;
         bool busyAfterChange = false;
         bool layerDragsAfterChange = false;
@@ -142,6 +182,7 @@ class GestureAcrossViewChangeTest : public QObject
         }
         rig.release(path.isEmpty() ? from : path.last());
         run.area = rig.selection.selection();
+        run.zoom = rig.zoom.zoomLevel();
         run.endedOnRelease = !rig.selection.isDragging() && !rig.selection.isSelecting() &&
                              !rig.selectionLayer()->isDragging();
         return run;
@@ -223,7 +264,9 @@ private slots:
         const SelectionRun changed = runSelection(before, from, path, changeAt, change);
         QVERIFY(changed.viewChanged);
         QVERIFY(unchanged.area != before);
-        if (!nearlyEqual(changed.area, unchanged.area))
+        // The pointer stands on whole widget pixels: after a zoom about it, the points the path
+        // gives land within a pixel.
+        if (!nearlyEqual(changed.area, unchanged.area, 1.0 / changed.zoom + 1e-6))
             QCOMPARE(changed.area, unchanged.area); // fails, printing both
         // The holder and the new layer still had the gesture after the view change, and the
         // release ended it.

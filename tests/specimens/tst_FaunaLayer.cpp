@@ -286,6 +286,24 @@ private slots:
         QCOMPARE(rig.canvas->cursor().shape(), Qt::ArrowCursor);
     }
 
+    // The label of the marker under the pointer goes when the pointer leaves the canvas, and
+    // only what it covered is painted again.
+    void hoverEndsWhenThePointerLeaves()
+    {
+        FaunaLayerRig rig;
+        rig.chooseSpecies();
+        rig.click({200, 150});
+        rig.hover({200, 150});
+        QVERIFY(!rig.layer()->hoveredSpecimenId().isEmpty());
+        QVERIFY(near(rig.pixel(rig.frame(), {200, 158}), Qt::white, 40));
+        QSignalSpy areas(&rig.canvas->layerSystem(), &LayerSystem::redrawAreaRequested);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(rig.canvas, &leave);
+        QVERIFY(rig.layer()->hoveredSpecimenId().isEmpty());
+        QCOMPARE(areas.size(), 1);
+        QVERIFY(near(rig.pixel(rig.frame(), {200, 158}), Qt::black, 40));
+    }
+
     void markersShowTheGroupColourAndTheHoveredOutline()
     {
         FaunaLayerRig rig;

@@ -6,6 +6,7 @@
 #include "base/widgets/ActionButton.h"
 #include "base/widgets/TextField.h"
 #include "base/widgets/Theme.h"
+#include "base/widgets/WindowKeys.h"
 #include "canvas/ImageProvider.h"
 #include "categories/CategoryProvider.h"
 
@@ -57,8 +58,12 @@ void ImageStationSection::chooseImage()
         return;
     const QString path = m_chooser();
     // Cancelling the chooser leaves everything as it was.
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        openChosenImage(path);
+}
+
+void ImageStationSection::openChosenImage(const QString &path)
+{
     if (m_discardCheck && m_image.hasImage())
         m_discardCheck([this, path] { openImage(path); });
     else
@@ -82,6 +87,9 @@ void ImageStationSection::retranslate()
     const bool initial = m_workflow.workflowStep() == WorkflowStep::Initial;
     m_upload->setText(initial ? m_messages.text(QStringLiteral("section.image.upload"))
                               : m_messages.text(QStringLiteral("section.image.replace")));
+    m_upload->setToolTip(
+        m_messages.text(QStringLiteral("section.image.upload.tooltip"),
+                        {{QStringLiteral("key"), windowKeyText(WindowCommand::Open)}}));
     m_station->setLabel(m_messages.text(QStringLiteral("section.image.station.label")));
     m_station->setPlaceholder(m_messages.text(QStringLiteral("section.image.station.placeholder")));
     m_station->setHelpText(

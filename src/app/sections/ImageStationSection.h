@@ -34,8 +34,14 @@ public:
     // Asks the user for a photograph with the section's chooser; empty when cancelled.
     QString askForImage() const { return m_chooser ? m_chooser() : QString(); }
 
-    // Loads the photograph at `path`: where a path chosen in the dialog goes, and where a
-    // photograph named on the command line goes too.
+    // The button's flow: asks for a photograph with the section's chooser and opens it as
+    // openChosenImage does. Cancelling the chooser changes nothing.
+    void chooseImage();
+    // Opens the photograph at `path` as one chosen in the dialog: when a photograph is shown,
+    // only once the discard check lets it replace the analysis on screen.
+    void openChosenImage(const QString &path);
+    // Loads the photograph at `path` at once: where a chosen path goes once it may replace
+    // the analysis, and where a photograph named on the command line goes too.
     void openImage(const QString &path);
 
     ActionButton *uploadButton() const { return m_upload; }
@@ -45,7 +51,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void chooseImage();
     void showStation(const QString &station);
     void retranslate();
 

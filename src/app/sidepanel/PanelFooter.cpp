@@ -4,6 +4,7 @@
 #include "base/widgets/ActionButton.h"
 #include "base/widgets/LabelMargins.h"
 #include "base/widgets/Theme.h"
+#include "base/widgets/WindowKeys.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -147,6 +148,9 @@ void PanelFooter::retranslate()
     m_caption->setText(caption);
     m_unsaved->setText(m_messages.text(QStringLiteral("panel.unsaved")));
     m_save->setText(m_messages.text(QStringLiteral("panel.save")));
+    m_save->setToolTip(
+        m_messages.text(QStringLiteral("panel.save.tooltip"),
+                        {{QStringLiteral("key"), windowKeyText(WindowCommand::Save)}}));
     m_load->setText(m_messages.text(QStringLiteral("panel.load")));
 }
 

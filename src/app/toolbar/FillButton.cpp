@@ -33,10 +33,10 @@ void FillButton::setCategoryColor(const QString &color)
     setTextColor(QColor(contrastTextColor(color)));
 }
 
-QSize FillButton::sizeHint() const
+QSize FillButton::sizeHintFor(const QString &text) const
 {
     // 12 px across where a small button has 10.
-    return ActionButton::sizeHint() + QSize(4, 0);
+    return ActionButton::sizeHintFor(text) + QSize(4, 0);
 }
 
 void FillButton::enterEvent(QEnterEvent *event)

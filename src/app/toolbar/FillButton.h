@@ -25,7 +25,7 @@ public:
     void setCategoryColor(const QString &color);
     FillHoverEffect *hoverEffect() const { return m_effect; }
 
-    QSize sizeHint() const override;
+    QSize sizeHintFor(const QString &text) const override;
 
 protected:
     void enterEvent(QEnterEvent *event) override;

@@ -6,7 +6,9 @@
 
 namespace duvuved {
 
+class ActionButton;
 class FlowLayout;
+class Messages;
 class ToolbarCounterGroup;
 class ToolbarFileGroup;
 class ToolbarModeGroup;
@@ -14,8 +16,9 @@ class UndoRedoButtons;
 class ZoomControls;
 class ZoomHelp;
 
-// The raised bar above the canvas, left to right: the file under analysis, the mode switch,
-// the progress of the current mode, the zoom controls and help, undo and redo. When the bar
+// The raised bar above the canvas, left to right: the file under analysis, the mode switch
+// with the help for the current mode, the progress of the current mode, the zoom controls and
+// help, undo and redo. When the bar
 // is too narrow for every group on one line, the groups that do not fit carry on at the start
 // of the next line (zoom, undo and redo at its right), each keeping at least its minimum size.
 // It keeps no state of its own; each group reads its holders.
@@ -31,6 +34,7 @@ public:
     ZoomControls *zoomControls() const { return m_zoomControls; }
     ZoomHelp *zoomHelp() const { return m_zoomHelp; }
     UndoRedoButtons *undoRedo() const { return m_undoRedo; }
+    ActionButton *helpButton() const { return m_help; }
     // The painted bar inside the room left for its shadow.
     QRect barRect() const;
     // The zoom controls with their help, laid out as one group.
@@ -38,10 +42,18 @@ public:
     // Lines the groups take at the bar's current width.
     int lineCount() const;
 
+Q_SIGNALS:
+    // The help button: the help for the current mode is asked for.
+    void helpRequested();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void retranslate();
+
+    const Messages &m_messages;
     FlowLayout *m_flow;
     QWidget *m_zoomGroup;
     ToolbarFileGroup *m_file;
@@ -50,6 +62,7 @@ private:
     ZoomControls *m_zoomControls;
     ZoomHelp *m_zoomHelp;
     UndoRedoButtons *m_undoRedo;
+    ActionButton *m_help;
 };
 
 } // namespace duvuved

@@ -13,6 +13,8 @@
 
 #include <QEvent>
 
+#include <algorithm>
+
 namespace duvuved {
 
 namespace {
@@ -76,9 +78,7 @@ void ToolbarCounterGroup::refresh()
     const int categorised = int(m_categories.cellCategories().size());
     const int total = m_grid.grid().cellCount();
     const int unassigned = total - categorised;
-    m_cells->setText(m_messages.text(QStringLiteral("toolbar.counter.cells"),
-                                     {{QStringLiteral("cellCategoriesCount"), categorised},
-                                      {QStringLiteral("totalCellsCount"), total}}));
+    m_cells->setText(cellsText(categorised, total));
     m_cells->setToolTip(m_messages.text(QStringLiteral("toolbar.counter.cells.tooltip")));
     if (categorised > 0) {
         colourChip(m_cells, Theme::success);
@@ -91,8 +91,7 @@ void ToolbarCounterGroup::refresh()
     const auto &selected = m_categories.selectedCategory();
     if (selected && unassigned > 0) {
         m_fill->setCategoryColor(selected->color);
-        m_fill->setText(m_messages.text(QStringLiteral("toolbar.fill.label"),
-                                        {{QStringLiteral("unassignedCellsCount"), unassigned}}));
+        m_fill->setText(fillText(unassigned));
         m_fill->setToolTip(m_messages.text(
             QStringLiteral("toolbar.fill.tooltip"),
             {{QStringLiteral("count"), unassigned},
@@ -102,18 +101,79 @@ void ToolbarCounterGroup::refresh()
     m_fill->setVisible(categoriesMode && selected && unassigned > 0);
 
     const int fauna = m_specimens.specimenCount(SpecimenType::Fauna);
-    m_fauna->setText(m_messages.text(
-        QStringLiteral("toolbar.counter.fauna"),
-        {{QStringLiteral("faunaCount"), fauna}, {QStringLiteral("0"), pluralEnding(fauna)}}));
+    m_fauna->setText(specimensText(SpecimenType::Fauna, fauna));
     m_fauna->setToolTip(m_messages.text(QStringLiteral("toolbar.counter.fauna.tooltip")));
     m_fauna->setVisible(mode == AnalysisMode::Fauna && fauna > 0);
 
     const int flora = m_specimens.specimenCount(SpecimenType::Flora);
-    m_flora->setText(m_messages.text(
-        QStringLiteral("toolbar.counter.flora"),
-        {{QStringLiteral("floraCount"), flora}, {QStringLiteral("0"), pluralEnding(flora)}}));
+    m_flora->setText(specimensText(SpecimenType::Flora, flora));
     m_flora->setToolTip(m_messages.text(QStringLiteral("toolbar.counter.flora.tooltip")));
     m_flora->setVisible(mode == AnalysisMode::Flora && flora > 0);
+    reserveRoom();
+}
+
+QString ToolbarCounterGroup::cellsText(int categorised, int total) const
+{
+    return m_messages.text(QStringLiteral("toolbar.counter.cells"),
+                           {{QStringLiteral("cellCategoriesCount"), categorised},
+                            {QStringLiteral("totalCellsCount"), total}});
+}
+
+QString ToolbarCounterGroup::fillText(int unassigned) const
+{
+    return m_messages.text(QStringLiteral("toolbar.fill.label"),
+                           {{QStringLiteral("unassignedCellsCount"), unassigned}});
+}
+
+QString ToolbarCounterGroup::specimensText(SpecimenType type, int count) const
+{
+    const bool fauna = type == SpecimenType::Fauna;
+    return m_messages.text(
+        fauna ? QStringLiteral("toolbar.counter.fauna") : QStringLiteral("toolbar.counter.flora"),
+        {{fauna ? QStringLiteral("faunaCount") : QStringLiteral("floraCount"), count},
+         {QStringLiteral("0"), pluralEnding(count)}});
+}
+
+void ToolbarCounterGroup::reserveRoom()
+{
+    // The widest the counter of the mode gets: every cell counted and all of them to fill, or
+    // many specimens.
+    QSize reserved;
+    switch (m_specimens.analysisMode()) {
+    case AnalysisMode::Categories: {
+        const int total = std::max(m_grid.grid().cellCount(), 1);
+        const QSize cells = m_cells->sizeHintFor(cellsText(total, total));
+        const QSize fill = m_fill->sizeHintFor(fillText(total));
+        reserved = QSize(cells.width() + Theme::spacing + fill.width(),
+                         std::max(cells.height(), fill.height()));
+        break;
+    }
+    case AnalysisMode::Fauna:
+    case AnalysisMode::Flora: {
+        const SpecimenType type = m_specimens.analysisMode() == AnalysisMode::Fauna
+                                      ? SpecimenType::Fauna
+                                      : SpecimenType::Flora;
+        const Chip *chip = type == SpecimenType::Fauna ? m_fauna : m_flora;
+        reserved = chip->sizeHintFor(
+            specimensText(type, std::max(kReservedCount, m_specimens.specimenCount(type))));
+        break;
+    }
+    }
+    if (reserved == m_reserved)
+        return;
+    m_reserved = reserved;
+    updateGeometry();
+}
+
+QSize ToolbarCounterGroup::sizeHint() const
+{
+    return layout()->sizeHint().expandedTo(m_reserved);
+}
+
+QSize ToolbarCounterGroup::minimumSizeHint() const
+{
+    // Narrower than its room only where the toolbar has no line that wide.
+    return QSize(layout()->minimumSize().width(), m_reserved.height());
 }
 
 void ToolbarCounterGroup::changeEvent(QEvent *event)

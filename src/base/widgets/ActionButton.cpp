@@ -125,16 +125,16 @@ void ActionButton::setRoundedEdges(Qt::Edges edges)
     update();
 }
 
-int ActionButton::iconSize() const
+int ActionButton::iconSize(bool withText) const
 {
-    if (text().isEmpty())
+    if (!withText)
         return m_size == Size::Small ? 18 : m_size == Size::Large ? 28 : 24;
     return m_size == Size::Small ? 18 : m_size == Size::Large ? 22 : 20;
 }
 
-QMargins ActionButton::padding() const
+QMargins ActionButton::padding(bool withText) const
 {
-    if (text().isEmpty()) {
+    if (!withText) {
         const int p = m_size == Size::Small ? 5 : m_size == Size::Large ? 12 : 8;
         return {p, p, p, p};
     }
@@ -146,17 +146,23 @@ QMargins ActionButton::padding() const
 
 QSize ActionButton::sizeHint() const
 {
-    const QMargins pad = padding();
-    if (text().isEmpty()) {
-        const int side = iconSize() + pad.left() + pad.right();
+    return sizeHintFor(text());
+}
+
+QSize ActionButton::sizeHintFor(const QString &text) const
+{
+    const bool withText = !text.isEmpty();
+    const QMargins pad = padding(withText);
+    if (!withText) {
+        const int side = iconSize(false) + pad.left() + pad.right();
         return {side, side};
     }
     const QFontMetrics fm(font());
-    int width = textWidth();
+    int width = textWidth(text);
     int height = qMax(fm.height(), 24);
     if (!m_glyph.isEmpty()) {
-        width += iconSize() + 8;
-        height = qMax(height, iconSize());
+        width += iconSize(true) + 8;
+        height = qMax(height, iconSize(true));
     }
     // Room for the shadow: shapeRect() leaves 1.5 px at the sides and 3 px in height.
     return {width + pad.left() + pad.right() + 3, height + pad.top() + pad.bottom() + 3};
@@ -164,8 +170,13 @@ QSize ActionButton::sizeHint() const
 
 int ActionButton::textWidth() const
 {
+    return textWidth(text());
+}
+
+int ActionButton::textWidth(const QString &text) const
+{
     // Glyphs are placed at fractions of a pixel: the whole pixels that hold the text.
-    return int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text())));
+    return int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text)));
 }
 
 QString ActionButton::shownText() const

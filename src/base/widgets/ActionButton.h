@@ -45,6 +45,8 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The size the button asks for while it shows `text`, to keep room for a text to come.
+    virtual QSize sizeHintFor(const QString &text) const;
     // The text as drawn: whole, or cut with an ellipsis when the button is too narrow for it.
     QString shownText() const;
 
@@ -56,9 +58,12 @@ protected:
 
 private:
     int textWidth() const;
+    int textWidth(const QString &text) const;
     QColor currentTextColor() const;
-    int iconSize() const;
-    QMargins padding() const;
+    int iconSize() const { return iconSize(!text().isEmpty()); }
+    int iconSize(bool withText) const;
+    QMargins padding() const { return padding(!text().isEmpty()); }
+    QMargins padding(bool withText) const;
     QRectF shapeRect() const;
 
     Variant m_variant = Variant::Filled;

@@ -82,10 +82,15 @@ int Chip::iconSize() const
 
 QSize Chip::sizeHint() const
 {
+    return sizeHintFor(m_text);
+}
+
+QSize Chip::sizeHintFor(const QString &text) const
+{
     const QFontMetrics fm(font());
-    int width = fm.horizontalAdvance(m_text) + 2 * m_padding;
+    int width = fm.horizontalAdvance(text) + 2 * m_padding;
     if (!m_glyph.isEmpty())
-        width += iconSize() + (m_text.isEmpty() ? 0 : 2);
+        width += iconSize() + (text.isEmpty() ? 0 : 2);
     return {width, m_height};
 }
 

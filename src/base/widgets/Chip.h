@@ -33,6 +33,8 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The size the chip asks for while it shows `text`, to keep room for a text to come.
+    QSize sizeHintFor(const QString &text) const;
 
 Q_SIGNALS:
     void clicked();

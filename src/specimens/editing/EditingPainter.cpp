@@ -5,8 +5,10 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPolygonF>
 
 #include <cmath>
+#include <limits>
 
 namespace duvuved {
 
@@ -24,6 +26,9 @@ const QColor kReplacement(0x4E, 0xCD, 0xC4);
 const QColor kHintBox(0, 0, 0, 204);
 const QString kHint = QStringLiteral("Enter: Apply | Esc: Cancel");
 constexpr double kOutlineDash = 5.0; // screen pixels
+// Around the hint's text, and between the hint and what it keeps clear of.
+constexpr QSizeF kHintPadding(8.0, 4.0);
+constexpr double kHintGap = 12.0;
 
 // A pen whose dashes and gaps are `dash` canvas units long (Qt counts them in pen widths).
 QPen dashedPen(const QColor &color, double width, double dash)
@@ -277,25 +282,57 @@ void EditingPainter::paintSegmentTools(QPainter &painter, double scale,
             painter.drawLine(replacement->last(), *pointer);
         }
     } else {
-        paintHint(painter, scale, (replacement->first() + replacement->last()) / 2);
+        // Beside the new part and the run it replaces, never over them.
+        QRectF covered = QPolygonF(*replacement).boundingRect();
+        if (selection && selection->startIndex >= 0 && selection->endIndex < vertices.size() &&
+            selection->startIndex <= selection->endIndex)
+            covered |= QPolygonF(vertices.mid(selection->startIndex,
+                                              selection->endIndex - selection->startIndex + 1))
+                           .boundingRect();
+        paintHint(painter, scale, covered);
     }
 }
 
-void EditingPainter::paintHint(QPainter &painter, double scale, QPointF midpoint)
+QRectF EditingPainter::hintRect(double scale, const QRectF &covered, double visibleTop)
 {
-    painter.fillRect(QRectF(midpoint.x() - 60.0 / scale, midpoint.y() - 30.0 / scale, 120.0 / scale,
-                            20.0 / scale),
-                     kHintBox);
-    // The text is drawn in screen pixels, so it is sharp at every zoom.
-    painter.save();
-    painter.translate(midpoint.x(), midpoint.y() - 15.0 / scale);
-    painter.scale(1.0 / scale, 1.0 / scale);
+    const QFontMetricsF metrics(hintFont());
+    // The box holds the text with room around it; its sizes are those of the text, which is
+    // drawn in screen pixels.
+    const QSizeF box((metrics.horizontalAdvance(kHint) + 2 * kHintPadding.width()) / scale,
+                     (metrics.height() + 2 * kHintPadding.height()) / scale);
+    const double gap = kHintGap / scale;
+    QRectF rect(QPointF(covered.center().x() - box.width() / 2, covered.top() - gap - box.height()),
+                box);
+    // Where the view ends above the path, the hint goes below it.
+    if (rect.top() < visibleTop)
+        rect.moveTop(covered.bottom() + gap);
+    return rect;
+}
+
+QFont EditingPainter::hintFont()
+{
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(12);
+    return font;
+}
+
+void EditingPainter::paintHint(QPainter &painter, double scale, const QRectF &covered)
+{
+    // The top of what the view shows, in canvas units: the canvas clips to the surface.
+    const double visibleTop = painter.hasClipping() ? painter.clipBoundingRect().top()
+                                                    : -std::numeric_limits<double>::infinity();
+    const QRectF box = hintRect(scale, covered, visibleTop);
+    painter.fillRect(box, kHintBox);
+    // The text is drawn in screen pixels, so it is sharp at every zoom.
+    painter.save();
+    painter.translate(box.center());
+    painter.scale(1.0 / scale, 1.0 / scale);
+    const QFont font = hintFont();
     painter.setFont(font);
     painter.setPen(Qt::white);
-    const double width = QFontMetricsF(font).horizontalAdvance(kHint);
-    painter.drawText(QPointF(-width / 2, 0), kHint);
+    const QFontMetricsF metrics(font);
+    const double width = metrics.horizontalAdvance(kHint);
+    painter.drawText(QPointF(-width / 2, (metrics.ascent() - metrics.descent()) / 2), kHint);
     painter.restore();
 }
 

@@ -7,10 +7,12 @@
 
 #include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 #include <optional>
 
+class QFont;
 class QPainter;
 
 namespace duvuved {
@@ -47,6 +49,11 @@ public:
     };
 
     void paint(const RenderContext &context, const EditingController &editing, const Frame &frame);
+    // Where the "Enter: Apply | Esc: Cancel" hint goes, in canvas units: wide enough for its
+    // text, centred above what it must keep clear of (`covered`: the new part and the run it
+    // replaces), or below it where the view ends above (at `visibleTop`). `scale` is the view's
+    // widget pixels per canvas unit.
+    static QRectF hintRect(double scale, const QRectF &covered, double visibleTop);
     // Lets the kept pixels go, once no edit is open.
     void release();
     // How many times the kept pixels were drawn afresh.
@@ -61,7 +68,8 @@ private:
     static void paintShape(QPainter &painter, double scale, const Frame &frame);
     static void paintSegmentTools(QPainter &painter, double scale, const EditingController &editing,
                                   const Frame &frame);
-    static void paintHint(QPainter &painter, double scale, QPointF midpoint);
+    static void paintHint(QPainter &painter, double scale, const QRectF &covered);
+    static QFont hintFont();
 
     ViewCache m_kept;
     QString m_keptPath;

@@ -111,11 +111,23 @@ bool FaunaLayer::onMouseMove(const LayerMouseEvent &event, const RenderContext &
     const QString id = hit ? hit->id : QString();
     if (id == m_hoveredId)
         return false;
+    setHovered(id);
+    return true;
+}
+
+void FaunaLayer::setHovered(const QString &id)
+{
+    if (id == m_hoveredId)
+        return;
     // Only the two markers and their labels change on the screen.
     const QRegion area = m_painter->hoverChangeArea(m_hoveredId, id);
     m_hoveredId = id;
     m_callbacks.requestRedraw(area);
-    return true;
+}
+
+void FaunaLayer::onPointerLeave()
+{
+    setHovered(QString());
 }
 
 bool FaunaLayer::onMouseUp(const LayerMouseEvent &, const RenderContext &)

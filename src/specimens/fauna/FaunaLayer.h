@@ -24,7 +24,7 @@ class FaunaMarkerPainter;
 // species or remove the marker clicked. Each click is one undo step. The layer keeps a copy of
 // the store's specimens and template, which its feed sets on every change, and changes the store
 // only through the callbacks it was made with. Its one state of its own is the hovered
-// specimen, which lasts until the next mouse move or the next layer.
+// specimen, which lasts until the next mouse move, the pointer leaving or the next layer.
 class FaunaLayer : public BaseLayer
 {
 public:
@@ -65,8 +65,10 @@ public:
     bool onMouseDown(const LayerMouseEvent &event, const RenderContext &context) override;
     bool onMouseMove(const LayerMouseEvent &event, const RenderContext &context) override;
     bool onMouseUp(const LayerMouseEvent &event, const RenderContext &context) override;
+    void onPointerLeave() override;
 
 private:
+    void setHovered(const QString &id);
     bool hasFaunaSpecimens() const;
 
     State m_state;

@@ -231,8 +231,11 @@ bool FloraLayer::onMouseMove(const LayerMouseEvent &event, const RenderContext &
 {
     if (!capturesMouseEvents())
         return false;
-    if (m_mouse.onMouseMove(event, context))
+    if (m_mouse.onMouseMove(event, context)) {
+        // A label under a handle being dragged, or over a part being redrawn, is in the way.
+        onPointerLeave();
         return true;
+    }
     const QPointF point = canvasPoint(event, context);
     const std::optional<Specimen> hit =
         findFloraSpecimenAt(m_state.specimens, point, context.screenScale());
@@ -251,6 +254,12 @@ bool FloraLayer::onMouseMove(const LayerMouseEvent &event, const RenderContext &
     if (hoverChanged)
         requestHoverRedraw(previous, hovered, context.screenScale());
     return hoverChanged;
+}
+
+void FloraLayer::onPointerLeave()
+{
+    if (!std::exchange(m_hoveredId, QString()).isEmpty())
+        m_callbacks.requestRedraw();
 }
 
 void FloraLayer::requestHoverRedraw(const QString &from, const QString &to, double scale)

@@ -88,6 +88,7 @@ public:
     bool onMouseMove(const LayerMouseEvent &event, const RenderContext &context) override;
     bool onMouseUp(const LayerMouseEvent &event, const RenderContext &context) override;
     bool onKeyDown(const LayerKeyEvent &event) override;
+    void onPointerLeave() override;
 
 private:
     bool hasFloraSpecimens() const;
