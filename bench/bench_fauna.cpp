@@ -234,7 +234,9 @@ int main(int argc, char **argv)
         do {
             spot = QPointF(20 + random.bounded(surface.width() - 40),
                            20 + random.bounded(surface.height() - 40));
-        } while (FaunaMarkGeometry::specimenAt(store.specimens(), spot, zoom.zoomLevel()) >= 0);
+        } while (
+            FaunaMarkGeometry::specimenAt(store.specimens(), spot,
+                                          canvas.layerSystem().renderContext().screenScale()) >= 0);
         const qsizetype before = store.specimens().size();
         clicks.push_back(elapsedMs([&] {
             sendMouse(QEvent::MouseButtonPress, spot, Qt::LeftButton, Qt::LeftButton);

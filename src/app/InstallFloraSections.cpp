@@ -11,10 +11,11 @@
 namespace duvuved {
 
 void installFloraSections(WorkflowSidePanel &panel, const Messages &messages,
-                          SpeciesProvider &species, SpecimenProvider &specimens)
+                          SpeciesProvider &species, SpecimenProvider &specimens,
+                          const ImageProvider &image)
 {
     panel.setSectionContent(SectionKey::Scale, AnalysisMode::Flora,
-                            new ScaleCalibrationSection(messages, specimens));
+                            new ScaleCalibrationSection(messages, specimens, image));
     panel.setSectionContent(SectionKey::Species, AnalysisMode::Flora,
                             new FloraSpeciesSection(messages, species, specimens));
     panel.setSectionContent(SectionKey::Specimens, AnalysisMode::Flora,

@@ -3,15 +3,17 @@
 namespace duvuved {
 
 class AnalysisCanvas;
+class ImageProvider;
 class Messages;
 class SpeciesProvider;
 class SpecimenProvider;
 class WorkflowSidePanel;
 
 // Puts the bodies of the flora mode's scale calibration, species and specimens sections into
-// the side panel, which owns them from then on.
+// the side panel, which owns them from then on. The scale is shown in the photo's pixels.
 void installFloraSections(WorkflowSidePanel &panel, const Messages &messages,
-                          SpeciesProvider &species, SpecimenProvider &specimens);
+                          SpeciesProvider &species, SpecimenProvider &specimens,
+                          const ImageProvider &image);
 
 // Gives the canvas the scale calibration and flora layers, kept in step with the specimen
 // store for as long as the canvas lives.

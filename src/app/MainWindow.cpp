@@ -129,7 +129,8 @@ void MainWindow::buildSidePanelContent()
     installCategorySections(*m_sidePanel, state.messages(), state.image(), state.workflow(),
                             state.selection(), state.grid(), state.categories());
     installFaunaSections(*m_sidePanel, state.messages(), state.species(), state.specimens());
-    installFloraSections(*m_sidePanel, state.messages(), state.species(), state.specimens());
+    installFloraSections(*m_sidePanel, state.messages(), state.species(), state.specimens(),
+                         state.image());
     installSummarySections(*m_sidePanel, state);
     m_saveLoad = new SaveLoadController(
         *m_sidePanel,

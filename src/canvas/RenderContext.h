@@ -21,6 +21,13 @@ struct RenderContext
     double zoomLevel = 1.0;
     QPointF panOffset;
 
+    // Widget pixels per canvas unit: the zoom times the scale the surface is shown at in its
+    // displayed rectangle (1 without a surface). A size meant as k logical pixels on the screen
+    // (a marker, a number, a handle, a line width) is k / screenScale() in canvas space,
+    // whatever the window size when the photo was opened, the fit and the zoom. 0 when nothing
+    // is shown.
+    double screenScale() const;
+
     bool operator==(const RenderContext &) const = default;
 };
 

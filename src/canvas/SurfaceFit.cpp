@@ -30,4 +30,11 @@ QRectF fitImageInSurface(QSizeF natural, QSizeF surface)
     return {(surface.width() - width) / 2, (surface.height() - height) / 2, width, height};
 }
 
+double photoPixelsPerSurfacePixel(QSize natural, QSize surface)
+{
+    if (natural.isEmpty() || surface.isEmpty())
+        return 1.0;
+    return natural.width() / fitImageInSurface(QSizeF(natural), QSizeF(surface)).width();
+}
+
 } // namespace duvuved

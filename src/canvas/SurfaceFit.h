@@ -16,4 +16,10 @@ QSize fitSurfaceToWindow(QSize natural, QSizeF windowInnerSize);
 // relative to this area. Empty when the natural size is not above 0.
 QRectF fitImageInSurface(QSizeF natural, QSizeF surface);
 
+// The photo's own pixels per surface pixel, the same across and down at any rotation: the photo
+// is drawn on its surface scaled uniformly, as fitImageInSurface places it. A length measured
+// on the surface times this is the length in the photo's pixels, which does not depend on the
+// window the photo was opened in. 1 for an empty size.
+double photoPixelsPerSurfacePixel(QSize natural, QSize surface);
+
 } // namespace duvuved

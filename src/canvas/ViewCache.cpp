@@ -26,7 +26,8 @@ std::optional<ViewCache::View> ViewCache::View::of(const RenderContext &context)
         dpr,
         context.canvas->pixelSize(),
         context.zoomLevel,
-        context.panOffset};
+        context.panOffset,
+        context.screenScale()};
 }
 
 QTransform ViewCache::View::canvasToWidget() const

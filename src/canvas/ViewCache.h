@@ -33,6 +33,9 @@ public:
         QSize surfaceSize;
         double zoom = 1.0;
         QPointF pan;
+        // Widget pixels per canvas unit (RenderContext::screenScale): sizes meant as logical
+        // pixels on the screen are divided by it.
+        double screenScale = 0.0;
 
         // The view of the frame `context` paints; none outside painting. The painter's transform
         // is the surface→widget one the canvas set (see RenderContext): this is the one place

@@ -91,9 +91,9 @@ void overRect(const QRgb *source, int sourceStride, uchar *bits, qsizetype strid
 #define DUVUVED_HAS_AVX2_PATH 1
 // The same with eight pixels at a time, on processors that have them: the same sums in lanes
 // twice as wide, so the very same pixels.
-__attribute__((target("avx2"))) void overRectAvx2(const QRgb *source, int sourceStride,
-                                                  uchar *bits, qsizetype stride, int left,
-                                                  int top, int width, int height)
+__attribute__((target("avx2"))) void overRectAvx2(const QRgb *source, int sourceStride, uchar *bits,
+                                                  qsizetype stride, int left, int top, int width,
+                                                  int height)
 {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i half = _mm256_set1_epi16(0x80);
@@ -107,8 +107,7 @@ __attribute__((target("avx2"))) void overRectAvx2(const QRgb *source, int source
             __m256i alpha = _mm256_srli_epi32(s, 24);
             alpha = _mm256_or_si256(alpha, _mm256_slli_epi32(alpha, 16));
             const __m256i lowAlpha = _mm256_sub_epi16(full, _mm256_unpacklo_epi32(alpha, alpha));
-            const __m256i highAlpha =
-                _mm256_sub_epi16(full, _mm256_unpackhi_epi32(alpha, alpha));
+            const __m256i highAlpha = _mm256_sub_epi16(full, _mm256_unpackhi_epi32(alpha, alpha));
             __m256i low = _mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), lowAlpha);
             low = _mm256_add_epi16(low, _mm256_srli_epi16(low, 8));
             low = _mm256_srli_epi16(_mm256_add_epi16(low, half), 8);
@@ -134,6 +133,8 @@ const bool kHasAvx2 = [] {
 
 void CellNumberSprites::reset(double pixelSize)
 {
+    if (pixelSize == m_pixelSize)
+        return;
     m_digits.clear();
     m_last = nullptr;
     m_pixelSize = pixelSize;
@@ -226,8 +227,8 @@ void CellNumberSprites::draw(uchar *bits, qsizetype stride, const QRect &clip, Q
         const int bottom = std::min(at.y() + sprite.size.height(), clip.bottom() + 1);
         if (left >= right || top >= bottom)
             continue;
-        const QRgb *source = sprite.pixels.data() + std::size_t(top - at.y()) * sprite.stride +
-                             (left - at.x());
+        const QRgb *source =
+            sprite.pixels.data() + std::size_t(top - at.y()) * sprite.stride + (left - at.x());
 #ifdef DUVUVED_HAS_AVX2_PATH
         if (kHasAvx2) {
             overRectAvx2(source, sprite.stride, bits, stride, left, top, right - left,

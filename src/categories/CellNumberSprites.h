@@ -20,7 +20,8 @@ namespace duvuved {
 class CellNumberSprites
 {
 public:
-    // Arial digits of `pixelSize` device pixels.
+    // Arial digits of `pixelSize` device pixels; the digits drawn so far stay when the size
+    // does not change.
     void reset(double pixelSize);
 
     // In device pixels.

@@ -1,6 +1,5 @@
 #include "GridGeometry.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace duvuved {
@@ -48,14 +47,9 @@ std::optional<GridCell> cellAt(const SelectionArea &area, const GridDimensions &
     return GridCell{int(row), int(col)};
 }
 
-double cellNumberFontSize(double zoom)
+QPointF cellNumberPosition(const QRectF &cell, double screenScale)
 {
-    return std::max(6.0, std::min(14.0, 9.0 / zoom));
-}
-
-QPointF cellNumberPosition(const QRectF &cell, double zoom)
-{
-    return {cell.left() + 5.0 / zoom, cell.top() + 15.0 / zoom};
+    return {cell.left() + 5.0 / screenScale, cell.top() + 15.0 / screenScale};
 }
 
 } // namespace duvuved

@@ -31,9 +31,12 @@ std::optional<QRectF> cellRectForNumber(const SelectionArea &area, const GridDim
 std::optional<GridCell> cellAt(const SelectionArea &area, const GridDimensions &grid,
                                QPointF point);
 
-// Cell numbers are written in max(6, min(14, 9 ÷ zoom)) canvas pixels, with their baseline
-// 5 ÷ zoom right of and 15 ÷ zoom below the cell's top-left corner.
-double cellNumberFontSize(double zoom);
-QPointF cellNumberPosition(const QRectF &cell, double zoom);
+// Cell numbers are written in Arial of this many logical pixels on the screen, whatever the
+// window size, fit and zoom.
+inline constexpr double kCellNumberFontSize = 9;
+// A cell number's baseline starts 5 screen pixels right of and 15 below the cell's top-left
+// corner; `screenScale` is the view's widget pixels per canvas unit
+// (RenderContext::screenScale).
+QPointF cellNumberPosition(const QRectF &cell, double screenScale);
 
 } // namespace duvuved

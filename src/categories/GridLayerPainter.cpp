@@ -94,14 +94,15 @@ bool GridLayerPainter::prepare(const ViewCache::View &view)
             m_numbers.append(QString::number(number));
     }
 
-    // Numbers are Arial at a size in canvas units; their digits are drawn at the size they
-    // show on the device, two more device pixels all round for their edges.
-    const double zoom = view.zoom;
+    // Numbers, their place in the cell and the lines are sizes on the screen: in canvas units
+    // they are divided by the view's screen scale. The digits are drawn at the size they show
+    // on the device, two more device pixels all round for their edges.
+    const double screen = view.screenScale;
     const double dpr = view.devicePixelRatio;
-    const double scale = zoom * std::sqrt(std::abs(view.surfaceToWidget.determinant())) * dpr;
+    const double scale = screen * dpr; // device pixels per canvas unit
     if (!(scale > 0) || !std::isfinite(scale))
         return m_cache.reset(view, m_content, QRect(), kFormat);
-    m_digits.reset(cellNumberFontSize(zoom) * scale);
+    m_digits.reset(kCellNumberFontSize * dpr);
     m_textWidth = (m_digits.width(m_numbers.last()) + 2) / scale;
     m_ascent = (m_digits.ascent() + 2) / scale;
     m_descent = (m_digits.descent() + 2) / scale;
@@ -109,11 +110,11 @@ bool GridLayerPainter::prepare(const ViewCache::View &view)
     // The cells' area, widened by the numbers that run out of the last row and column and by
     // the lines' width, clipped to the surface and the device.
     const SelectionArea &area = m_area;
-    const double slack = 3.0 / zoom;
+    const double slack = 3.0 / screen;
     const QRectF extended(
-        QPointF(area.x - slack, area.y - std::max(0.0, m_ascent - 15 / zoom) - slack),
-        QPointF(area.right() + std::max(0.0, 5 / zoom + m_textWidth) + slack,
-                area.bottom() + 15 / zoom + m_descent + slack));
+        QPointF(area.x - slack, area.y - std::max(0.0, m_ascent - 15 / screen) - slack),
+        QPointF(area.right() + std::max(0.0, 5 / screen + m_textWidth) + slack,
+                area.bottom() + 15 / screen + m_descent + slack));
     const QRectF surface = view.surfaceToWidget.mapRect(QRectF(QPointF(0, 0), view.surfaceSize));
     const QRectF deviceRect(QPointF(0, 0), QSizeF(view.deviceSize) / dpr);
     const QRect cacheRect = view.canvasToWidget()
@@ -141,10 +142,11 @@ void GridLayerPainter::renderAll()
     } else {
         writePixels(bits, stride, QRect(QPoint(0, 0), QPoint(all.right(), cells.top() - 1)), 0);
         writePixels(bits, stride, QRect(QPoint(0, cells.bottom() + 1), all.bottomRight()), 0);
-        writePixels(bits, stride, QRect(QPoint(0, cells.top()), QPoint(cells.left() - 1,
-                                                                         cells.bottom())), 0);
-        writePixels(bits, stride, QRect(QPoint(cells.right() + 1, cells.top()),
-                                         QPoint(all.right(), cells.bottom())), 0);
+        writePixels(bits, stride,
+                    QRect(QPoint(0, cells.top()), QPoint(cells.left() - 1, cells.bottom())), 0);
+        writePixels(
+            bits, stride,
+            QRect(QPoint(cells.right() + 1, cells.top()), QPoint(all.right(), cells.bottom())), 0);
     }
     renderArea(bits, all, true);
     m_shown = m_looks.looks();
@@ -154,9 +156,9 @@ QPoint GridLayerPainter::cellCorner(int row, int col) const
 {
     // Every cell edge comes from this one formula, so cells filled together or one by one, in
     // full or in part, tile the pixels without a gap or an overlap.
-    const QPointF corner = m_cache.canvasToPixels().map(
-        QPointF(m_area.x + col * (m_area.width / m_grid.cols),
-                m_area.y + row * (m_area.height / m_grid.rows)));
+    const QPointF corner =
+        m_cache.canvasToPixels().map(QPointF(m_area.x + col * (m_area.width / m_grid.cols),
+                                             m_area.y + row * (m_area.height / m_grid.rows)));
     return QPoint(qRound(corner.x()), qRound(corner.y()));
 }
 
@@ -164,13 +166,13 @@ QRectF GridLayerPainter::blockArea(const CellBlock &block) const
 {
     const SelectionArea &area = m_area;
     const GridDimensions &grid = m_grid;
-    const double zoom = m_cache.view()->zoom;
+    const double screen = m_cache.view()->screenScale;
     const QRectF first = cellRect(area, grid, {block.row0, block.col0});
     const QRectF last = cellRect(area, grid, {block.row1, block.col1});
     // A cell's pixels: its fill and its number, which may run over its right and bottom edges.
-    const double top = std::min(first.top(), first.top() + 15 / zoom - m_ascent);
-    const double right = std::max(last.right(), last.left() + 5 / zoom + m_textWidth);
-    const double bottom = std::max(last.bottom(), last.top() + 15 / zoom + m_descent);
+    const double top = std::min(first.top(), first.top() + 15 / screen - m_ascent);
+    const double right = std::max(last.right(), last.left() + 5 / screen + m_textWidth);
+    const double bottom = std::max(last.bottom(), last.top() + 15 / screen + m_descent);
     return QRectF(QPointF(first.left(), top), QPointF(right, bottom));
 }
 
@@ -199,7 +201,7 @@ void GridLayerPainter::renderArea(uchar *bits, const QRect &pixels, bool clearBa
 {
     const SelectionArea &area = m_area;
     const GridDimensions &grid = m_grid;
-    const double zoom = m_cache.view()->zoom;
+    const double screen = m_cache.view()->screenScale;
     const double cellWidth = area.width / grid.cols;
     const double cellHeight = area.height / grid.rows;
     const QTransform &toCache = m_cache.canvasToPixels();
@@ -211,9 +213,9 @@ void GridLayerPainter::renderArea(uchar *bits, const QRect &pixels, bool clearBa
     // height is drawn whole.
     int col0 = 0, col1 = grid.cols - 1, row0 = 0, row1 = grid.rows - 1;
     if (cellWidth > 0 && cellHeight > 0) {
-        const double reachRight = std::max(cellWidth, 5 / zoom + m_textWidth);
-        const double reachDown = std::max(cellHeight, 15 / zoom + m_descent);
-        const double reachUp = std::max(0.0, m_ascent - 15 / zoom);
+        const double reachRight = std::max(cellWidth, 5 / screen + m_textWidth);
+        const double reachDown = std::max(cellHeight, 15 / screen + m_descent);
+        const double reachUp = std::max(0.0, m_ascent - 15 / screen);
         col0 = clampIndex(std::floor((dirty.left() - area.x - reachRight) / cellWidth), grid.cols);
         col1 = clampIndex(std::floor((dirty.right() - area.x) / cellWidth) + 1, grid.cols);
         row0 = clampIndex(std::floor((dirty.top() - area.y - reachDown) / cellHeight), grid.rows);
@@ -222,19 +224,19 @@ void GridLayerPainter::renderArea(uchar *bits, const QRect &pixels, bool clearBa
     }
 
     // The cells' edges in pixels, and the lines as whole-pixel rectangles inside `pixels`: a
-    // line of width 1 ÷ zoom with flat ends is the rectangle around it.
+    // line of width 1 screen pixel with flat ends is the rectangle around it.
     std::vector<int> xs;
     for (int col = col0; col <= col1 + 1; ++col)
         xs.push_back(cellCorner(0, col).x());
     std::vector<int> ys;
     for (int row = row0; row <= row1 + 1; ++row)
         ys.push_back(cellCorner(row, 0).y());
-    const double line = 1 / zoom;
+    const double line = 1 / screen;
     std::vector<QRect> upright;
     for (int i = col0; i <= std::min(col1 + 1, grid.cols); ++i) {
         const QRectF rect(area.x + i * cellWidth - line / 2, area.y, line, area.height);
-        upright.push_back(filledPixels(wholePixelLine(toCache.mapRect(rect), Qt::Vertical))
-                              .intersected(pixels));
+        upright.push_back(
+            filledPixels(wholePixelLine(toCache.mapRect(rect), Qt::Vertical)).intersected(pixels));
     }
     std::vector<QRect> across; // from top to bottom
     for (int i = row0; i <= std::min(row1 + 1, grid.rows); ++i) {
@@ -245,7 +247,7 @@ void GridLayerPainter::renderArea(uchar *bits, const QRect &pixels, bool clearBa
 
     // Where the numbers start, in pixels: across, for each column; down, for each row.
     const auto numberAt = [&](int row, int col) {
-        return toCache.map(cellNumberPosition(cellRect(area, grid, {row, col}), zoom));
+        return toCache.map(cellNumberPosition(cellRect(area, grid, {row, col}), screen));
     };
     std::vector<double> numbersX;
     for (int col = col0; col <= col1; ++col)
@@ -289,7 +291,7 @@ void GridLayerPainter::renderArea(uchar *bits, const QRect &pixels, bool clearBa
         fillsRow = row;
     };
     constexpr int kRowsAtATime = 16;
-    int row = row0;   // the row of cells of the pixel row
+    int row = row0;     // the row of cells of the pixel row
     int numbers = row0; // the next row of cells whose numbers are to be drawn
     std::size_t firstAcross = 0;
     for (int y0 = pixels.top(); y0 <= pixels.bottom(); y0 += kRowsAtATime) {
@@ -342,6 +344,7 @@ void GridLayerPainter::drawBlockOutline(QPainter &painter) const
 {
     const ViewCache::View &view = *m_cache.view();
     const double zoom = view.zoom;
+    const double screen = view.screenScale;
     const QRectF block = cellsArea(*m_looks.block());
     painter.save();
     painter.translate(view.pan);
@@ -349,22 +352,24 @@ void GridLayerPainter::drawBlockOutline(QPainter &painter) const
     // The dashes are laid on whole device pixels, at least one across.
     const QTransform toDevice = painter.transform();
     painter.resetTransform();
-    // Dashes of 5 on and 5 off, 2 ÷ zoom wide, centred on the outline, starting at the
+    // Dashes of 5 screen pixels on and 5 off, 2 wide, centred on the outline, starting at the
     // top-left corner and running round clockwise; laid as rectangles, which is far cheaper
     // than stroking a dashed path around a large block.
     const QColor dash(255, 255, 255, 204);
-    const double half = 1 / zoom;
+    const double half = 1 / screen;
+    const double on = 5 / screen;
+    const double period = 2 * on;
     const QPointF corners[] = {block.topLeft(), block.topRight(), block.bottomRight(),
                                block.bottomLeft(), block.topLeft()};
-    double phase = 0; // along the pattern: on below 5, off from 5 to 10
+    double phase = 0; // along the pattern: on below `on`, off from there to `period`
     for (int side = 0; side < 4; ++side) {
         const QPointF from = corners[side];
         const QPointF to = corners[side + 1];
         const double length = QLineF(from, to).length();
         const QPointF unit = length > 0 ? (to - from) / length : QPointF();
         for (double at = 0; at < length;) {
-            const double run = std::min((phase < 5 ? 5 : 10) - phase, length - at);
-            if (phase < 5) {
+            const double run = std::min((phase < on ? on : period) - phase, length - at);
+            if (phase < on) {
                 const QRectF segment =
                     QRectF(from + unit * at, from + unit * (at + run)).normalized();
                 const bool across = side % 2 == 0;
@@ -375,7 +380,7 @@ void GridLayerPainter::drawBlockOutline(QPainter &painter) const
                                  dash);
             }
             at += run;
-            phase = std::fmod(phase + run, 10.0);
+            phase = std::fmod(phase + run, period);
         }
     }
     painter.restore();

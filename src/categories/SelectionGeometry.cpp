@@ -105,9 +105,9 @@ SelectionArea moveSelection(const SelectionArea &area, QPointF delta)
     return {area.x + delta.x(), area.y + delta.y(), area.width, area.height};
 }
 
-QList<QRectF> resizeHandleRects(const SelectionArea &area, double zoom)
+QList<QRectF> resizeHandleRects(const SelectionArea &area, double screenScale)
 {
-    const double side = kSelectionHandleSize / zoom;
+    const double side = kSelectionHandleSize / screenScale;
     const double midX = area.x + area.width / 2;
     const double midY = area.y + area.height / 2;
     const QPointF centres[] = {

@@ -42,10 +42,10 @@ SelectionArea clampSelection(const SelectionArea &area, QSizeF surface);
 SelectionArea selectionFromCorners(QPointF start, QPointF point);
 SelectionArea moveSelection(const SelectionArea &area, QPointF delta);
 
-// The eight handles, squares of kSelectionHandleSize ÷ zoom, centred on the corners (top-left,
-// top-right, bottom-left, bottom-right) then the midpoints of the top, bottom, left and right
-// edges.
-QList<QRectF> resizeHandleRects(const SelectionArea &area, double zoom);
+// The eight handles, squares of kSelectionHandleSize screen pixels (÷ `screenScale`, the view's
+// widget pixels per canvas unit), centred on the corners (top-left, top-right, bottom-left,
+// bottom-right) then the midpoints of the top, bottom, left and right edges.
+QList<QRectF> resizeHandleRects(const SelectionArea &area, double screenScale);
 
 // The four bands outside `area` that are darkened while it is unlocked (top, bottom, left,
 // right), for a visible canvas of `visible` size (the surface size divided by the zoom).

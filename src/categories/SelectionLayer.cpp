@@ -85,7 +85,11 @@ SelectionState SelectionLayer::state() const
 
 void SelectionLayer::draw(const RenderContext &context)
 {
-    if (!isEnabled() || !m_state.selection || !context.ctx || context.zoomLevel <= 0)
+    // Line widths, dashes and handles are logical pixels on the screen: in canvas units they
+    // are divided by `scale`.
+    const double scale = context.screenScale();
+    if (!isEnabled() || !m_state.selection || !context.ctx || context.zoomLevel <= 0 ||
+        !(scale > 0))
         return;
     QPainter &painter = *context.ctx;
     const double zoom = context.zoomLevel;
@@ -112,9 +116,9 @@ void SelectionLayer::draw(const RenderContext &context)
 
     painter.setBrush(Qt::NoBrush);
     if (m_state.isLocked)
-        painter.setPen(QPen(QColor(0, 0, 0), 2 / zoom, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        painter.setPen(QPen(QColor(0, 0, 0), 2 / scale, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     else
-        painter.setPen(dashedPen(QColor(255, 255, 255), 2 / zoom, 5, 5));
+        painter.setPen(dashedPen(QColor(255, 255, 255), 2 / scale, 5 / scale, 5 / scale));
     painter.drawRect(area.toRectF());
 
     if (!m_state.isLocked && capturesMouseEvents())
@@ -125,9 +129,10 @@ void SelectionLayer::draw(const RenderContext &context)
 void SelectionLayer::drawResizeHandles(const RenderContext &context) const
 {
     QPainter &painter = *context.ctx;
-    painter.setPen(QPen(QColor(0, 0, 0), 1 / context.zoomLevel));
+    const double scale = context.screenScale();
+    painter.setPen(QPen(QColor(0, 0, 0), 1 / scale));
     painter.setBrush(QColor(255, 255, 255));
-    for (const QRectF &handle : resizeHandleRects(*m_state.selection, context.zoomLevel))
+    for (const QRectF &handle : resizeHandleRects(*m_state.selection, scale))
         painter.drawRect(handle);
 }
 

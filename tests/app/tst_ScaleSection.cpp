@@ -8,13 +8,17 @@
 #include "base/widgets/Chip.h"
 #include "base/widgets/Notice.h"
 #include "base/widgets/SymbolLabel.h"
+#include "canvas/ImageProvider.h"
 #include "species/SpeciesProvider.h"
 #include "specimens/SpecimenProvider.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace duvuved;
 
@@ -26,7 +30,8 @@ struct ScaleSectionFixture
     LanguageProvider language{(messages.load(QStringLiteral("en")), messages)};
     SpeciesProvider species{language};
     SpecimenProvider store{species};
-    ScaleCalibrationSection section{messages, store};
+    ImageProvider image;
+    ScaleCalibrationSection section{messages, store, image};
 
     ScaleSectionFixture()
     {
@@ -45,6 +50,16 @@ struct ScaleSectionFixture
         QTest::keyClicks(edit(), text);
     }
     void leaveField() { QTest::keyClick(edit(), Qt::Key_Return); }
+    // Opens a photo of `natural` size with the window at `window`.
+    bool openPhoto(QSize natural, QSizeF window)
+    {
+        image.setWindowSizeSource([window] { return window; });
+        QImage photo(natural, QImage::Format_RGB32);
+        photo.fill(Qt::gray);
+        const QString path = dir.filePath(QStringLiteral("station.png"));
+        return photo.save(path) && image.handleImageLoad(path);
+    }
+    QTemporaryDir dir;
 };
 
 } // namespace
@@ -158,6 +173,40 @@ private slots:
                  QStringLiteral("Reference line: 632.4 pixels = 31.62 cm"));
         QCOMPARE(s.calibratedFactor()->text(), QStringLiteral("Scale factor: 20.00 pixels per cm"));
         QCOMPARE(s.lineScale()->text(), QStringLiteral("Scale: 20.00 pixels per cm"));
+    }
+
+    // A line 1581 pixels long on a 2000 × 1500 photo reads 1581 pixels and 50 pixels per cm
+    // over 31.62 cm, whichever window the photo was opened in and however it is turned; the
+    // store keeps the line on the drawing surface.
+    void lengthsInThePhotosPixels_data()
+    {
+        QTest::addColumn<QSizeF>("window");
+        QTest::addColumn<double>("rotation");
+        QTest::newRow("surface 800 x 600") << QSizeF(1000, 750) << 0.0;
+        QTest::newRow("surface 1600 x 1200") << QSizeF(2000, 1500) << 0.0;
+        QTest::newRow("surface 797 x 598") << QSizeF(997, 751) << 0.0;
+        QTest::newRow("turned a quarter") << QSizeF(1000, 750) << 90.0;
+    }
+    void lengthsInThePhotosPixels()
+    {
+        QFETCH(QSizeF, window);
+        QFETCH(double, rotation);
+        ScaleSectionFixture f;
+        QVERIFY(f.openPhoto({2000, 1500}, window));
+        f.image.setImageRotation(rotation);
+        const ImageInfo info = *f.image.imageInfo();
+        const double surfacePixels =
+            1581 * std::min(double(info.width) / 2000, double(info.height) / 1500);
+        f.store.addScalePoint({10, 300});
+        f.store.addScalePoint({10 + surfacePixels, 300});
+        ScaleCalibrationSection &s = f.section;
+        QCOMPARE(s.lineText()->text(), QStringLiteral("Current Line: 1581.0 pixels"));
+        f.store.completeScaleCalibration();
+        QCOMPARE(f.store.scaleCalibration().pixelLength, surfacePixels);
+        QCOMPARE(s.calibratedLine()->text(),
+                 QStringLiteral("Reference line: 1581.0 pixels = 31.62 cm"));
+        QCOMPARE(s.calibratedFactor()->text(), QStringLiteral("Scale factor: 50.00 pixels per cm"));
+        QCOMPARE(s.lineScale()->text(), QStringLiteral("Scale: 50.00 pixels per cm"));
     }
 
     void recalibrateKeepsTheLength()

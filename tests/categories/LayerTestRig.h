@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScreenView.h"
 #include "base/Messages.h"
 #include "canvas/AnalysisCanvas.h"
 #include "canvas/ImageProvider.h"
@@ -22,14 +23,13 @@
 
 namespace duvuved::test {
 
-// A real canvas fed by real holders. A uniform grey 800 × 600 photo in a 1000 × 750 window
-// gives an 800 × 600 surface; the canvas widget is 800 × 700, so the surface shows one to
-// one with bands of 50 px above and below it: canvas point (x, y) is widget pixel
-// (x, y + 50) at zoom 1.
+// A real canvas fed by real holders. By default a uniform grey 800 × 600 photo in a
+// 1000 × 750 window gives an 800 × 600 surface; the canvas widget is 800 × 700, so the surface
+// shows one to one with bands of 50 px above and below it: canvas point (x, y) is widget pixel
+// (x, y + 50) at zoom 1. A ScreenView opens the photo in other windows.
 struct LayerTestRig
 {
     static inline const QColor kPhoto{200, 200, 200};
-    static constexpr int kBand = 50;
 
     // Holders first: they outlive the window and its layers.
     Messages messages;
@@ -47,20 +47,21 @@ struct LayerTestRig
     // Where the pointer is, widget pixels of the canvas.
     QPoint pointer;
 
-    explicit LayerTestRig(WorkflowStep step)
+    explicit LayerTestRig(WorkflowStep step, const ScreenView &view = {})
     {
         messages.load(QStringLiteral("en"));
-        window.resize(1000, 750);
+        window.resize(view.window);
         canvas = new AnalysisCanvas(messages, image, zoom, &window);
-        canvas->setGeometry(100, 20, 800, 700);
+        canvas->setGeometry(view.canvas);
         feed = new CategoriesLayerFeed(canvas->layerSystem(), selection, grid, categories, history,
                                        gridEvents);
         window.show();
-        QImage photo(800, 600, QImage::Format_RGB32);
+        QImage photo(view.photo, QImage::Format_RGB32);
         photo.fill(kPhoto);
         const QString path = dir.filePath(QStringLiteral("station.png"));
         if (!photo.save(path) || !image.handleImageLoad(path))
             qFatal("cannot load the test photo");
+        settleView(window, *canvas, zoom, view);
         setStep(step);
     }
 
@@ -73,7 +74,8 @@ struct LayerTestRig
     QPoint at(QPointF canvasPoint) const
     {
         const QPointF surface = zoom.panOffset() + zoom.zoomLevel() * canvasPoint;
-        return QPoint(qRound(surface.x()), qRound(surface.y()) + kBand);
+        const QPointF widget = canvas->mapping().mapFromSurface(surface);
+        return QPoint(qRound(widget.x()), qRound(widget.y()));
     }
 
     void press(QPointF point)

@@ -110,23 +110,6 @@ private slots:
         QCOMPARE(cellRectForNumber(area, grid, 13), std::nullopt);
     }
 
-    void numberText_data()
-    {
-        QTest::addColumn<double>("zoom");
-        QTest::addColumn<double>("size");
-        QTest::newRow("zoom 0.5") << 0.5 << 14.0; // 7 screen pixels
-        QTest::newRow("zoom 1") << 1.0 << 9.0;
-        QTest::newRow("zoom 3") << 3.0 << 6.0; // 18 screen pixels
-    }
-    void numberText()
-    {
-        QFETCH(double, zoom);
-        QFETCH(double, size);
-        QCOMPARE(cellNumberFontSize(zoom), size);
-        QCOMPARE(cellNumberPosition(QRectF(10, 20, 30, 30), zoom),
-                 QPointF(10 + 5 / zoom, 20 + 15 / zoom));
-    }
-
     void dimensionFromText_data()
     {
         QTest::addColumn<QString>("text");

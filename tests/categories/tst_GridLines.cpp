@@ -9,7 +9,7 @@
 #include <cmath>
 
 using namespace duvuved;
-using duvuved::test::LayerTestRig;
+using namespace duvuved::test;
 
 namespace {
 
@@ -17,6 +17,38 @@ namespace {
 int distance(const QColor &a, const QColor &b)
 {
     return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue());
+}
+
+// The grid's lines and the first cell's number as they read in widget pixels.
+struct GridOnScreen
+{
+    int line = 0; // the left line's width, halfway down the first cell
+    QRect number; // the number's ink, from the cell's top-left corner
+};
+
+GridOnScreen gridOnScreen(const ScreenView &view)
+{
+    LayerTestRig rig(WorkflowStep::GridConfigured, view);
+    const QSizeF sight = duvuved::test::photoInSight(rig.canvas->pixelSize(), view.zoom);
+    const SelectionArea area{0.1 * sight.width(), 0.1 * sight.height(), 0.6 * sight.width(),
+                             0.6 * sight.height()};
+    rig.selection.setSelection(area);
+    rig.selection.setIsLocked(true);
+    rig.grid.setGrid({4, 4});
+    rig.categories.setCategories(simpleCategorySet());
+    const QImage frame = rig.frame();
+    const QPoint corner = rig.at({area.x, area.y});
+    const QPoint below = rig.at({area.x, area.y + area.height / 8});
+    const QPoint farCorner = rig.at({area.x + area.width / 4, area.y + area.height / 4});
+    const auto yellow = [](const QColor &c) {
+        return c.red() > 180 && c.green() > 180 && c.blue() < 120;
+    };
+    GridOnScreen grid;
+    grid.line = inkRun(frame, below, {1, 0}, yellow);
+    // Inside the first cell, clear of its lines.
+    grid.number = inkBox(frame, QRect(corner + QPoint(3, 3), farCorner - QPoint(3, 3)), yellow)
+                      .translated(-corner);
+    return grid;
 }
 
 } // namespace
@@ -27,6 +59,31 @@ class GridLinesTest : public QObject
 {
     Q_OBJECT
 private slots:
+    // A grid read in a window of any size, at any zoom: its lines one pixel wide, its cell
+    // numbers the same height and at the same place in their cell, in widget pixels.
+    void linesAndNumbersKeepTheirSizeOnScreen_data() { addScreenViewRows(); }
+    void linesAndNumbersKeepTheirSizeOnScreen()
+    {
+        QFETCH(ScreenView, view);
+        const GridOnScreen reference = gridOnScreen({});
+        QCOMPARE(reference.line, 1);
+        QVERIFY(!reference.number.isNull());
+        const GridOnScreen shown = gridOnScreen(view);
+        QCOMPARE(shown.line, reference.line);
+        const auto text = [](const QRect &r) {
+            return QStringLiteral("%1,%2 %3x%4")
+                .arg(r.x())
+                .arg(r.y())
+                .arg(r.width())
+                .arg(r.height());
+        };
+        const QString both =
+            text(shown.number) + QStringLiteral(" against ") + text(reference.number);
+        QVERIFY2(sameOnScreen(shown.number.height(), reference.number.height()), qPrintable(both));
+        QVERIFY2(sameOnScreen(shown.number.left(), reference.number.left()), qPrintable(both));
+        QVERIFY2(sameOnScreen(shown.number.bottom(), reference.number.bottom()), qPrintable(both));
+    }
+
     void everyLineShowsAtEveryScale_data()
     {
         QTest::addColumn<double>("scale");

@@ -9,6 +9,24 @@
 using namespace duvuved;
 using duvuved::test::LayerTestRig;
 using duvuved::test::near;
+using duvuved::test::ScreenView;
+
+namespace {
+
+// Across the handle on the middle of the rectangle's right edge, in widget pixels.
+int handleOnScreen(const ScreenView &view)
+{
+    LayerTestRig rig(WorkflowStep::AreaSelected, view);
+    const QSizeF sight = duvuved::test::photoInSight(rig.canvas->pixelSize(), view.zoom);
+    const SelectionArea area{0.2 * sight.width(), 0.2 * sight.height(), 0.4 * sight.width(),
+                             0.4 * sight.height()};
+    rig.selection.setSelection(area);
+    return duvuved::test::inkRun(
+        rig.frame(), rig.at({area.right(), area.y + area.height / 2}), {1, 0},
+        [](const QColor &c) { return c.lightness() > 230 || c.lightness() < 40; });
+}
+
+} // namespace
 
 using OptionalArea = std::optional<SelectionArea>;
 using PointList = QList<QPointF>;
@@ -168,6 +186,19 @@ private slots:
         for (int x = 120; x < 180; ++x)
             QCOMPARE(rig.pixel(frame, {double(x), 100}), QColor(Qt::black));
         QVERIFY(near(rig.pixel(frame, {102, 104}), photo));
+    }
+
+    // The resize handles read the same size in widget pixels whatever the window the photo was
+    // opened in, the window it is shown in and the zoom.
+    void handlesKeepTheirSizeOnScreen_data() { duvuved::test::addScreenViewRows(); }
+    void handlesKeepTheirSizeOnScreen()
+    {
+        QFETCH(ScreenView, view);
+        const int reference = handleOnScreen({});
+        QVERIFY2(reference >= 8 && reference <= 9, qPrintable(QString::number(reference)));
+        const int shown = handleOnScreen(view);
+        QVERIFY2(duvuved::test::sameOnScreen(shown, reference),
+                 qPrintable(QStringLiteral("%1 against %2").arg(shown).arg(reference)));
     }
 
     void zoomedAndPannedView()

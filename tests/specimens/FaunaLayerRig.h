@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScreenView.h"
 #include "tst_SpecimenFixture.h"
 
 #include "canvas/AnalysisCanvas.h"
@@ -17,14 +18,13 @@
 
 namespace duvuved::test {
 
-// A real canvas showing the fauna layer of a real store. A uniform grey 800 × 600 photo in a
-// 1000 × 750 window gives an 800 × 600 surface; the canvas widget is 800 × 700, so the surface
-// shows one to one with bands of 50 px above and below it: canvas point (x, y) is widget pixel
-// (x, y + 50) at zoom 1.
+// A real canvas showing the fauna layer of a real store. By default a uniform grey 800 × 600
+// photo in a 1000 × 750 window gives an 800 × 600 surface; the canvas widget is 800 × 700, so
+// the surface shows one to one with bands of 50 px above and below it: canvas point (x, y) is
+// widget pixel (x, y + 50) at zoom 1. A ScreenView opens the photo in other windows.
 struct FaunaLayerRig : StoreFixture
 {
     static inline const QColor kPhoto{200, 200, 200};
-    static constexpr int kBand = 50;
 
     ImageProvider image;
     ZoomProvider zoom;
@@ -33,18 +33,19 @@ struct FaunaLayerRig : StoreFixture
     AnalysisCanvas *canvas = nullptr;
     FaunaLayerFeed *feed = nullptr;
 
-    FaunaLayerRig()
+    explicit FaunaLayerRig(const ScreenView &view = {})
     {
-        window.resize(1000, 750);
+        window.resize(view.window);
         canvas = new AnalysisCanvas(messages, image, zoom, &window);
-        canvas->setGeometry(100, 20, 800, 700);
+        canvas->setGeometry(view.canvas);
         feed = new FaunaLayerFeed(canvas->layerSystem(), store);
         window.show();
-        QImage photo(800, 600, QImage::Format_RGB32);
+        QImage photo(view.photo, QImage::Format_RGB32);
         photo.fill(kPhoto);
         const QString path = dir.filePath(QStringLiteral("station.png"));
         if (!photo.save(path) || !image.handleImageLoad(path))
             qFatal("cannot load the test photo");
+        settleView(window, *canvas, zoom, view);
         store.setAnalysisMode(AnalysisMode::Fauna);
         setStep(WorkflowStep::SpeciesSelected);
     }
@@ -68,7 +69,8 @@ struct FaunaLayerRig : StoreFixture
     QPoint at(QPointF canvasPoint) const
     {
         const QPointF surface = zoom.panOffset() + zoom.zoomLevel() * canvasPoint;
-        return QPoint(qRound(surface.x()), qRound(surface.y()) + kBand);
+        const QPointF widget = canvas->mapping().mapFromSurface(surface);
+        return QPoint(qRound(widget.x()), qRound(widget.y()));
     }
     void click(QPointF point) { QTest::mouseClick(canvas, Qt::LeftButton, {}, at(point)); }
     void hover(QPointF point)

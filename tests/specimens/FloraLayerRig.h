@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScreenView.h"
 #include "tst_SpecimenFixture.h"
 
 #include "canvas/AnalysisCanvas.h"
@@ -22,15 +23,15 @@
 
 namespace duvuved::test {
 
-// A real canvas showing the flora and scale layers of a real store in flora mode. A uniform
-// grey 800 × 600 photo in a 1000 × 750 window gives an 800 × 600 surface; the canvas widget
-// is 800 × 700, so canvas point (x, y) is widget pixel (x, y + 50) at zoom 1. The layer table's
+// A real canvas showing the flora and scale layers of a real store in flora mode. By default a
+// uniform grey 800 × 600 photo in a 1000 × 750 window gives an 800 × 600 surface; the canvas
+// widget is 800 × 700, so canvas point (x, y) is widget pixel (x, y + 50) at zoom 1. A
+// ScreenView opens the photo in other windows. The layer table's
 // inputs follow the store as the workflow would: the step from the calibration, the template
 // and the flora count, and the scale drawing flag.
 struct FloraLayerRig : StoreFixture
 {
     static inline const QColor kPhoto{200, 200, 200};
-    static constexpr int kBand = 50;
 
     ImageProvider image;
     ZoomProvider zoom;
@@ -41,19 +42,20 @@ struct FloraLayerRig : StoreFixture
     ScaleLayerFeed *scaleFeed = nullptr;
     QObject context;
 
-    FloraLayerRig()
+    explicit FloraLayerRig(const ScreenView &view = {})
     {
-        window.resize(1000, 750);
+        window.resize(view.window);
         canvas = new AnalysisCanvas(messages, image, zoom, &window);
-        canvas->setGeometry(100, 20, 800, 700);
+        canvas->setGeometry(view.canvas);
         floraFeed = new FloraLayerFeed(canvas->layerSystem(), store);
         scaleFeed = new ScaleLayerFeed(canvas->layerSystem(), store);
         window.show();
-        QImage photo(800, 600, QImage::Format_RGB32);
+        QImage photo(view.photo, QImage::Format_RGB32);
         photo.fill(kPhoto);
         const QString path = dir.filePath(QStringLiteral("station.png"));
         if (!photo.save(path) || !image.handleImageLoad(path))
             qFatal("cannot load the test photo");
+        settleView(window, *canvas, zoom, view);
         store.setAnalysisMode(AnalysisMode::Flora);
         const auto follow = [this] { sync(); };
         QObject::connect(&store, &SpecimenProvider::currentSpecimenChanged, &context, follow);
@@ -100,7 +102,14 @@ struct FloraLayerRig : StoreFixture
     QPoint at(QPointF canvasPoint) const
     {
         const QPointF surface = zoom.panOffset() + zoom.zoomLevel() * canvasPoint;
-        return QPoint(qRound(surface.x()), qRound(surface.y()) + kBand);
+        const QPointF widget = canvas->mapping().mapFromSurface(surface);
+        return QPoint(qRound(widget.x()), qRound(widget.y()));
+    }
+    // The canvas point under a widget pixel, under the current zoom and pan.
+    QPointF canvasAt(QPoint widgetPoint) const
+    {
+        return (canvas->mapping().mapToSurface(QPointF(widgetPoint)) - zoom.panOffset()) /
+               zoom.zoomLevel();
     }
     void press(QPointF point, Qt::KeyboardModifiers modifiers = {})
     {

@@ -28,34 +28,73 @@ QColor overPhoto(const QColor &color)
                   (color.blue() + photo.blue() + 1) / 2);
 }
 
+// What a marker measures in widget pixels in a view.
+struct MarkOnScreen
+{
+    int disc = 0;     // across
+    QSize label;      // the hovered label's ink
+    int labelGap = 0; // from the centre to the label's ink, across
+    int hitReach = 0; // the farthest a pointer right of the centre still hits it
+};
+
+MarkOnScreen markOnScreen(const ScreenView &view)
+{
+    FaunaLayerRig rig(view);
+    rig.chooseSpecies();
+    const QSizeF sight = photoInSight(rig.canvas->pixelSize(), view.zoom);
+    const QPointF point(sight.width() / 4, sight.height() / 3);
+    rig.click(point);
+    MarkOnScreen mark;
+    const QPoint centre = rig.at(point);
+    // The disc's ink around its centre: the number on it may blend into a grey of the photo's.
+    mark.disc = inkBox(rig.frame(), QRect(centre - QPoint(30, 30), centre + QPoint(30, 30)),
+                       [](const QColor &c) { return !near(c, FaunaLayerRig::kPhoto, 30); })
+                    .width();
+    for (int reach = 1; reach < 40; ++reach) {
+        const QPoint at = rig.canvas->mapTo(&rig.window, centre + QPoint(reach, 0));
+        if (!rig.layer()->getSpecimenAtCoords(at.x(), at.y(),
+                                              rig.canvas->layerSystem().renderContext()))
+            break;
+        mark.hitReach = reach;
+    }
+    rig.hover(point);
+    const QRect label =
+        inkBox(rig.frame(), QRect(centre + QPoint(11, -60), centre + QPoint(400, -2)),
+               [](const QColor &c) { return c.red() < 100 && c.green() < 100 && c.blue() < 100; });
+    mark.label = label.size();
+    mark.labelGap = label.left() - centre.x();
+    return mark;
+}
+
 } // namespace
 
-// The fauna layer on a real canvas over a real store: the hit test and the sizes at a zoom,
-// the colours, what a click does, and the markers it paints.
+// The fauna layer on a real canvas over a real store: the hit test and the sizes on the
+// screen, the colours, what a click does, and the markers it paints.
 class FaunaLayerTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void hitRadiusFollowsZoom_data()
+    void hitRadiusIsOnTheScreen_data()
     {
-        QTest::addColumn<double>("zoom");
+        // Widget pixels per canvas unit.
+        QTest::addColumn<double>("screenScale");
         QTest::addColumn<double>("distance");
         QTest::addColumn<bool>("hit");
-        QTest::newRow("zoom 1, 15") << 1.0 << 15.0 << true;
-        QTest::newRow("zoom 1, 15.1") << 1.0 << 15.1 << false;
-        QTest::newRow("zoom 2, 7.5") << 2.0 << 7.5 << true;
-        QTest::newRow("zoom 2, 7.6") << 2.0 << 7.6 << false;
-        QTest::newRow("zoom 0.5, 30") << 0.5 << 30.0 << true;
-        QTest::newRow("zoom 0.5, 30.1") << 0.5 << 30.1 << false;
+        QTest::newRow("scale 1, 15") << 1.0 << 15.0 << true;
+        QTest::newRow("scale 1, 15.1") << 1.0 << 15.1 << false;
+        QTest::newRow("scale 2, 7.5") << 2.0 << 7.5 << true;
+        QTest::newRow("scale 2, 7.6") << 2.0 << 7.6 << false;
+        QTest::newRow("scale 0.5, 30") << 0.5 << 30.0 << true;
+        QTest::newRow("scale 0.5, 30.1") << 0.5 << 30.1 << false;
     }
-    void hitRadiusFollowsZoom()
+    void hitRadiusIsOnTheScreen()
     {
-        QFETCH(double, zoom);
+        QFETCH(double, screenScale);
         QFETCH(double, distance);
         QFETCH(bool, hit);
         const QList<Specimen> specimens{faunaSpecimen({100, 100})};
         const qsizetype found =
-            FaunaMarkGeometry::specimenAt(specimens, QPointF(100, 100 + distance), zoom);
+            FaunaMarkGeometry::specimenAt(specimens, QPointF(100, 100 + distance), screenScale);
         QCOMPARE(found, hit ? 0 : -1);
     }
 
@@ -73,25 +112,29 @@ private slots:
         QCOMPARE(FaunaMarkGeometry::specimenAt(specimens, {125, 125}, 1), -1);
     }
 
-    void textSizesFollowZoom_data()
+    // A marker's disc, its hit area and its hovered label read the same size in widget pixels
+    // whatever the window the photo was opened in, the window it is shown in and the zoom.
+    void markersKeepTheirSizeOnScreen_data() { addScreenViewRows(); }
+    void markersKeepTheirSizeOnScreen()
     {
-        QTest::addColumn<double>("zoom");
-        QTest::addColumn<double>("number");
-        QTest::addColumn<double>("label");
-        QTest::newRow("zoom 1") << 1.0 << 10.0 << 12.0;
-        QTest::newRow("zoom 2") << 2.0 << 8.0 << 10.0;
-        QTest::newRow("zoom 0.5") << 0.5 << 12.0 << 14.0;
-        QTest::newRow("zoom 0.9") << 0.9 << 10.0 / 0.9 << 12.0 / 0.9;
-        QTest::newRow("zoom 0.1") << 0.1 << 12.0 << 14.0;
-        QTest::newRow("zoom 8") << 8.0 << 8.0 << 10.0;
-    }
-    void textSizesFollowZoom()
-    {
-        QFETCH(double, zoom);
-        QFETCH(double, number);
-        QFETCH(double, label);
-        QCOMPARE(FaunaMarkGeometry::numberFontSize(zoom), number);
-        QCOMPARE(FaunaMarkGeometry::labelFontSize(zoom), label);
+        QFETCH(ScreenView, view);
+        const MarkOnScreen reference = markOnScreen({});
+        // Radius 8 and an outline 2 wide: 18 pixels across.
+        QVERIFY2(sameOnScreen(reference.disc, 18), qPrintable(QString::number(reference.disc)));
+        QCOMPARE(reference.hitReach, 15);
+        const MarkOnScreen shown = markOnScreen(view);
+        QVERIFY2(sameOnScreen(shown.disc, reference.disc),
+                 qPrintable(QStringLiteral("%1 against %2").arg(shown.disc).arg(reference.disc)));
+        QVERIFY2(sameOnScreen(shown.label.height(), reference.label.height()),
+                 qPrintable(QStringLiteral("%1 against %2")
+                                .arg(shown.label.height())
+                                .arg(reference.label.height())));
+        QVERIFY(sameOnScreen(shown.label.width(), reference.label.width()));
+        QVERIFY(sameOnScreen(shown.labelGap, reference.labelGap));
+        // The centre is rounded to a whole pixel: the reach may read a pixel short.
+        QVERIFY2(sameOnScreen(shown.hitReach, reference.hitReach),
+                 qPrintable(
+                     QStringLiteral("%1 against %2").arg(shown.hitReach).arg(reference.hitReach)));
     }
 
     void colours_data()
@@ -328,7 +371,7 @@ private slots:
         const QColor group = QColor::fromString(rig.store.specimens().at(0).groupColor);
         rig.zoom.setZoomLevel(2);
         rig.zoom.setPanOffset({-150, -100});
-        // The disc keeps its size on the surface: 8 surface pixels, 4 canvas units here.
+        // The disc keeps its size on the screen: 8 widget pixels, 4 canvas units here.
         const QImage frame = rig.frame();
         QVERIFY(near(rig.pixel(frame, {197.5, 150}), overPhoto(group)));
         QVERIFY(near(rig.pixel(frame, {196, 150}), Qt::black, 40));

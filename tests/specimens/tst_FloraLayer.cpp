@@ -7,6 +7,7 @@
 #include "specimens/flora/FloraAreaText.h"
 #include "specimens/flora/FloraOutline.h"
 #include "specimens/flora/FloraOutlineCache.h"
+#include "specimens/geometry/ShapeBuilders.h"
 #include "specimens/geometry/ShapePath.h"
 
 #include <QSignalSpy>
@@ -27,6 +28,48 @@ QList<QPointF> square(double left, double top, double side)
 const Specimen &lastFlora(const FloraLayerRig &rig)
 {
     return rig.store.specimens().last();
+}
+
+bool near(const QColor &a, const QColor &b, int tolerance)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
+           qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+// A recorded rectangle's number disc, the number on it and the scale line's end dot, as they
+// read in widget pixels.
+struct OutlineOnScreen
+{
+    int disc = 0; // across the centre
+    QRect number; // the number's ink, from the centre
+    int scaleDot = 0;
+};
+
+OutlineOnScreen outlineOnScreen(const ScreenView &view)
+{
+    FloraLayerRig rig(view);
+    const QSizeF sight = photoInSight(rig.canvas->pixelSize(), view.zoom);
+    const QPointF unit(sight.width(), sight.height());
+    const auto point = [&unit](double x, double y) { return QPointF(x * unit.x(), y * unit.y()); };
+    rig.store.addScalePoint(point(0.1, 0.8));
+    rig.store.addScalePoint(point(0.5, 0.8));
+    rig.store.completeScaleCalibration();
+    rig.chooseSpecies();
+    rig.store.setSpecimens({floraSpecimen(createRectangleShape(point(0.2, 0.2), point(0.6, 0.6)))});
+    const QImage frame = rig.frame();
+    const QPoint centre = rig.at(point(0.4, 0.4));
+    const QColor fill = frame.pixelColor(centre + QPoint(30, 30));
+    OutlineOnScreen outline;
+    outline.disc =
+        inkRun(frame, centre, {1, 0}, [&fill](const QColor &c) { return !near(c, fill, 30); });
+    // Inside the disc's white, clear of its ring.
+    outline.number =
+        inkBox(frame, QRect(centre - QPoint(2, 4), centre + QPoint(2, 4)), [](const QColor &c) {
+            return c.lightness() < 100;
+        }).translated(-centre);
+    outline.scaleDot = inkRun(frame, rig.at(point(0.5, 0.8)) + QPoint(0, 1), {0, 1},
+                              [](const QColor &c) { return !near(c, FloraLayerRig::kPhoto, 30); });
+    return outline;
 }
 
 } // namespace
@@ -450,6 +493,32 @@ private slots:
                                     .arg(changed)));
             before = after;
         }
+    }
+
+    // The number discs, their numbers and the scale line's dots read the same size in widget
+    // pixels whatever the window the photo was opened in, the window it is shown in and the
+    // zoom.
+    void numbersKeepTheirSizeOnScreen_data() { addScreenViewRows(); }
+    void numbersKeepTheirSizeOnScreen()
+    {
+        QFETCH(ScreenView, view);
+        const OutlineOnScreen reference = outlineOnScreen({});
+        // A disc of radius 6 with a ring 1 wide; a dot of radius 4 with a ring 1 wide.
+        QVERIFY2(sameOnScreen(reference.disc, 13), qPrintable(QString::number(reference.disc)));
+        QVERIFY2(sameOnScreen(reference.scaleDot, 9),
+                 qPrintable(QString::number(reference.scaleDot)));
+        QVERIFY(reference.number.height() >= 5);
+        const OutlineOnScreen shown = outlineOnScreen(view);
+        QVERIFY2(sameOnScreen(shown.disc, reference.disc),
+                 qPrintable(QStringLiteral("%1 against %2").arg(shown.disc).arg(reference.disc)));
+        QVERIFY2(sameOnScreen(shown.number.height(), reference.number.height()),
+                 qPrintable(QStringLiteral("%1 against %2")
+                                .arg(shown.number.height())
+                                .arg(reference.number.height())));
+        QVERIFY(sameOnScreen(shown.number.width(), reference.number.width()));
+        QVERIFY2(sameOnScreen(shown.scaleDot, reference.scaleDot),
+                 qPrintable(
+                     QStringLiteral("%1 against %2").arg(shown.scaleDot).arg(reference.scaleDot)));
     }
 
     void fillReadsTheOpacityLast()

@@ -90,6 +90,44 @@ bool near(QPointF a, QPointF b, double tolerance = 1e-9)
     return qAbs(a.x() - b.x()) <= tolerance && qAbs(a.y() - b.y()) <= tolerance;
 }
 
+bool near(const QColor &a, const QColor &b, int tolerance)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
+           qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+// The handle on the top side of an open rectangle, in widget pixels: across it, and how far
+// above its centre the pointer still grabs it.
+struct HandleOnScreen
+{
+    int disc = 0;
+    int grabReach = 0;
+};
+
+HandleOnScreen handleOnScreen(const ScreenView &view)
+{
+    FloraLayerRig rig(view);
+    const QSizeF sight = photoInSight(rig.canvas->pixelSize(), view.zoom);
+    const QPointF unit(sight.width(), sight.height());
+    const auto point = [&unit](double x, double y) { return QPointF(x * unit.x(), y * unit.y()); };
+    HandleOnScreen handle;
+    if (!drawAndOpen(rig, DrawingTool::Rectangle, {point(0.2, 0.2), point(0.6, 0.6)}))
+        return handle;
+    const QImage frame = rig.frame();
+    const QPoint top = rig.at(point(0.4, 0.2));
+    const QColor fill = frame.pixelColor(rig.at(point(0.3, 0.3)));
+    handle.disc = inkRun(frame, top, {0, 1}, [&fill](const QColor &c) {
+        return !near(c, FloraLayerRig::kPhoto, 30) && !near(c, fill, 30);
+    });
+    for (int reach = 1; reach < 30; ++reach) {
+        rig.move(rig.canvasAt(top - QPoint(0, reach)), false);
+        if (rig.canvas->cursor().shape() != Qt::SizeVerCursor)
+            break;
+        handle.grabReach = reach;
+    }
+    return handle;
+}
+
 } // namespace
 
 // Shape editing on a real canvas over a real store: a double click opens an outline, the mouse
@@ -422,6 +460,26 @@ private slots:
         QCOMPARE(rig.flora()->gesture().clicks.pendingId(),
                  clickOnIt ? lastFlora(rig).id : QString());
         rig.release(press);
+    }
+
+    // An open outline's handles read the same size in widget pixels, and grab the pointer as
+    // far from their centre, whatever the window the photo was opened in, the window it is
+    // shown in and the zoom.
+    void handlesKeepTheirSizeOnScreen_data() { addScreenViewRows(); }
+    void handlesKeepTheirSizeOnScreen()
+    {
+        QFETCH(ScreenView, view);
+        const HandleOnScreen reference = handleOnScreen({});
+        // A disc of radius 4 with a ring 2 wide, grabbed within 8.
+        QVERIFY2(sameOnScreen(reference.disc, 10), qPrintable(QString::number(reference.disc)));
+        QCOMPARE(reference.grabReach, 8);
+        const HandleOnScreen shown = handleOnScreen(view);
+        QVERIFY2(sameOnScreen(shown.disc, reference.disc),
+                 qPrintable(QStringLiteral("%1 against %2").arg(shown.disc).arg(reference.disc)));
+        QVERIFY2(
+            sameOnScreen(shown.grabReach, reference.grabReach),
+            qPrintable(
+                QStringLiteral("%1 against %2").arg(shown.grabReach).arg(reference.grabReach)));
     }
 
     // At zoom 2 handles are 4 units large: the centre disc has a radius of 2 (4 pixels) and is

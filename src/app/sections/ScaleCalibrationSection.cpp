@@ -9,6 +9,8 @@
 #include "base/widgets/SymbolLabel.h"
 #include "base/widgets/Theme.h"
 #include "base/widgets/ThemedLabel.h"
+#include "canvas/ImageProvider.h"
+#include "canvas/SurfaceFit.h"
 #include "specimens/SpecimenProvider.h"
 
 #include <QEvent>
@@ -38,8 +40,9 @@ QString fixed(double value, int decimals)
 } // namespace
 
 ScaleCalibrationSection::ScaleCalibrationSection(const Messages &messages,
-                                                 SpecimenProvider &specimens, QWidget *parent)
-    : SectionBody(parent), m_messages(messages), m_specimens(specimens),
+                                                 SpecimenProvider &specimens,
+                                                 const ImageProvider &image, QWidget *parent)
+    : SectionBody(parent), m_messages(messages), m_specimens(specimens), m_image(image),
       m_intro(new Notice(Severity::Info, Notice::Variant::Standard, this)),
       m_lengthTitle(makeLabel(Theme::TextRole::SecondaryTitle, this)),
       m_length(new ScaleLengthField(this)),
@@ -94,6 +97,7 @@ ScaleCalibrationSection::ScaleCalibrationSection(const Messages &messages,
             &ScaleCalibrationSection::refresh);
     connect(&m_specimens, &SpecimenProvider::scaleLineLengthChanged, this,
             &ScaleCalibrationSection::refresh);
+    connect(&m_image, &ImageProvider::imageInfoChanged, this, &ScaleCalibrationSection::refresh);
     retranslate();
 }
 
@@ -184,7 +188,16 @@ double ScaleCalibrationSection::scaleFactor() const
     if (!calibration.isCalibrated || calibration.pixelLength == 0 ||
         calibration.referenceLength == 0)
         return 0;
-    return calibration.pixelLength / calibration.referenceLength;
+    return calibration.pixelLength * photoScale() / calibration.referenceLength;
+}
+
+double ScaleCalibrationSection::photoScale() const
+{
+    const std::optional<ImageInfo> &info = m_image.imageInfo();
+    if (!info)
+        return 1.0;
+    return photoPixelsPerSurfacePixel(QSize(info->naturalWidth, info->naturalHeight),
+                                      QSize(info->width, info->height));
 }
 
 SectionHeading ScaleCalibrationSection::heading() const
@@ -205,6 +218,7 @@ void ScaleCalibrationSection::refresh()
     const bool drawing = m_specimens.isDrawingScale();
     const double lineLength = m_specimens.scaleLineLength();
     const bool hasLine = lineLength > 0;
+    const double toPhoto = photoScale();
     const double factor = scaleFactor();
     const QVariant reference = calibration.referenceLength;
 
@@ -214,7 +228,7 @@ void ScaleCalibrationSection::refresh()
 
     m_lineBox->setVisible(hasLine);
     m_lineText->setText(m_messages.text(QStringLiteral("section.scale.currentLine"),
-                                        {{QStringLiteral("0"), fixed(lineLength, 1)}}));
+                                        {{QStringLiteral("0"), fixed(lineLength * toPhoto, 1)}}));
     m_drawingChip->setVisible(drawing);
     m_lineScale->setText(m_messages.text(QStringLiteral("section.scale.lineScale"),
                                          {{QStringLiteral("0"), fixed(factor, 2)}}));
@@ -236,7 +250,7 @@ void ScaleCalibrationSection::refresh()
     m_calibratedBox->setVisible(calibrated);
     m_calibratedLine->setText(
         m_messages.text(QStringLiteral("section.scale.calibratedLine"),
-                        {{QStringLiteral("0"), fixed(calibration.pixelLength, 1)},
+                        {{QStringLiteral("0"), fixed(calibration.pixelLength * toPhoto, 1)},
                          {QStringLiteral("referenceLength"), reference}}));
     m_calibratedFactor->setText(m_messages.text(QStringLiteral("section.scale.calibratedFactor"),
                                                 {{QStringLiteral("0"), fixed(factor, 2)}}));

@@ -9,6 +9,7 @@ namespace duvuved {
 
 class ActionButton;
 class Chip;
+class ImageProvider;
 class Messages;
 class Notice;
 class ScaleLengthField;
@@ -18,13 +19,15 @@ class SymbolLabel;
 // The body of the Scale Calibration section: the reference length, the line drawn so far with
 // the scale it gives, the buttons that start, stop and clear drawing and complete the
 // calibration, and once calibrated the scale in force with a button to start again. It keeps
-// nothing of its own: all it shows and changes is the store's calibration.
+// nothing of its own: all it shows and changes is the store's calibration. Lengths are shown in
+// the photo's own pixels, whatever the window size the photo was opened at; the store keeps
+// them on the drawing surface.
 class ScaleCalibrationSection : public SectionBody
 {
     Q_OBJECT
 public:
     ScaleCalibrationSection(const Messages &messages, SpecimenProvider &specimens,
-                            QWidget *parent = nullptr);
+                            const ImageProvider &image, QWidget *parent = nullptr);
 
     SectionHeading heading() const override;
 
@@ -48,8 +51,10 @@ public:
     QFrame *tipsBox() const { return m_tipsBox; }
     SymbolLabel *tipsTitle() const { return m_tipsTitle; }
 
-    // Pixels per centimetre while calibrated with a line; 0 otherwise.
+    // The photo's pixels per centimetre while calibrated with a line; 0 otherwise.
     double scaleFactor() const;
+    // The photo's pixels per surface pixel; 1 without a photo.
+    double photoScale() const;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -63,6 +68,7 @@ private:
 
     const Messages &m_messages;
     SpecimenProvider &m_specimens;
+    const ImageProvider &m_image;
     Notice *m_intro;
     QLabel *m_lengthTitle;
     ScaleLengthField *m_length;

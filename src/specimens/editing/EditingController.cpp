@@ -57,19 +57,13 @@ void EditingController::stopEditing()
 
 void EditingController::reset()
 {
+    leaveSegmentMode();
     m_editingSpecimen.reset();
-    m_editMode = EditMode::None;
     m_resizeHandle.reset();
     m_startPos.reset();
     m_originalCoordinates.reset();
     m_previewCoordinates.reset();
-    m_isDragging = false;
     m_activeVertexIndex.reset();
-    m_segmentSelection.reset();
-    m_segmentRedrawPath.reset();
-    m_isSelectingSegment = false;
-    m_selectionStart.reset();
-    m_selectionEnd.reset();
     m_currentMousePos.reset();
     m_paths.clear();
     m_painter.release();
@@ -94,7 +88,8 @@ std::optional<Specimen> EditingController::getCurrentSpecimen(const QList<Specim
     return std::nullopt;
 }
 
-QList<EditHandle> EditingController::getHandles(double zoom, const QList<Specimen> *specimens)
+QList<EditHandle> EditingController::getHandles(double screenScale,
+                                                const QList<Specimen> *specimens)
 {
     if (!m_editingSpecimen || m_editMode == EditMode::SegmentRedraw)
         return {};
@@ -107,8 +102,8 @@ QList<EditHandle> EditingController::getHandles(double zoom, const QList<Specime
     if (!shape)
         return {};
     if (isPathShape(shape->type()) && shape->hasPath())
-        return getEditHandles(*shape, m_paths.vertices(shape->path), zoom, m_options);
-    return getEditHandles(*shape, zoom, m_options);
+        return getEditHandles(*shape, m_paths.vertices(shape->path), screenScale, m_options);
+    return getEditHandles(*shape, screenScale, m_options);
 }
 
 const ShapeCoordinates *EditingController::editedShape() const
@@ -158,7 +153,7 @@ bool EditingController::onMouseDown(const LayerMouseEvent &event, const RenderCo
         redraw();
         return true;
     }
-    if (const std::optional<EditHandle> handle = findHandleAt(getHandles(context.zoomLevel), point))
+    if (const auto handle = findHandleAt(getHandles(context.screenScale()), point))
         return pressHandle(*handle, point, event.shiftKey);
     if (segmentKey && editedType() == ShapeType::Freehand) {
         // A new selection replaces the one made before.
@@ -222,8 +217,7 @@ bool EditingController::onMouseMove(const LayerMouseEvent &event, const RenderCo
         return true;
     if (!m_isDragging && context.canvas) {
         Qt::CursorShape cursor = Qt::ArrowCursor;
-        if (const std::optional<EditHandle> handle =
-                findHandleAt(getHandles(context.zoomLevel), point))
+        if (const auto handle = findHandleAt(getHandles(context.screenScale()), point))
             cursor = cursorShape(handle->cursor);
         else if (isPointInShape(*editedShape(), point))
             cursor = cursorShape(HandleCursor::Move);
@@ -374,12 +368,12 @@ bool EditingController::onKeyDown(const LayerKeyEvent &event)
 
 void EditingController::draw(const RenderContext &context, const QList<Specimen> &specimens)
 {
-    if (!isEditing() || !context.ctx || !(context.zoomLevel > 0))
+    if (!isEditing() || !context.ctx || !(context.screenScale() > 0))
         return;
     const std::optional<Specimen> stored = getCurrentSpecimen(specimens);
     if (!stored || !stored->shape())
         return;
-    const QList<EditHandle> handles = getHandles(context.zoomLevel, &specimens);
+    const QList<EditHandle> handles = getHandles(context.screenScale(), &specimens);
     const ShapeCoordinates shape = m_previewCoordinates ? *m_previewCoordinates : *stored->shape();
     const bool pathShape = isPathShape(shape.type()) && shape.hasPath();
     const QList<QPointF> vertices = pathShape ? m_paths.vertices(shape.path) : QList<QPointF>{};

@@ -81,9 +81,10 @@ public:
     // The edited specimen as stored in `specimens`, or none. A stored shape that differs from
     // the edited one (an undo, a redo, a load) becomes the edited shape and the drag base.
     std::optional<Specimen> getCurrentSpecimen(const QList<Specimen> &specimens);
-    // The handles at the zoom: of the stored specimen when a list is given, else of the edited
-    // copy; of the preview while a drag shows one. None while a segment is redrawn.
-    QList<EditHandle> getHandles(double zoom, const QList<Specimen> *specimens = nullptr);
+    // The handles in a view of `screenScale` widget pixels per canvas unit: of the stored
+    // specimen when a list is given, else of the edited copy; of the preview while a drag shows
+    // one. None while a segment is redrawn.
+    QList<EditHandle> getHandles(double screenScale, const QList<Specimen> *specimens = nullptr);
 
     // Each returns whether the event was used; an event used goes no further.
     bool onMouseDown(const LayerMouseEvent &event, const RenderContext &context);

@@ -25,7 +25,7 @@ const QColor kSelectedRun(0xFF, 0x6B, 0x6B);
 const QColor kReplacement(0x4E, 0xCD, 0xC4);
 const QColor kHintBox(0, 0, 0, 204);
 const QString kHint = QStringLiteral("Enter: Apply | Esc: Cancel");
-constexpr double kOutlineDash = 5.0;
+constexpr double kOutlineDash = 5.0; // screen pixels
 // Around the hint's text, and between the hint and what it keeps clear of.
 constexpr QSizeF kHintPadding(8.0, 4.0);
 constexpr double kHintGap = 12.0;
@@ -108,7 +108,9 @@ QList<QLineF> dashPieces(const QList<QPointF> &vertices, std::optional<qsizetype
 void EditingPainter::paint(const RenderContext &context, const EditingController &editing,
                            const Frame &frame)
 {
-    if (!context.ctx || !(context.zoomLevel > 0))
+    // Sizes are logical pixels on the screen: in canvas units they are divided by `scale`.
+    const double scale = context.screenScale();
+    if (!context.ctx || !(context.zoomLevel > 0) || !(scale > 0))
         return;
     QPainter &painter = *context.ctx;
     const double zoom = context.zoomLevel;
@@ -118,12 +120,12 @@ void EditingPainter::paint(const RenderContext &context, const EditingController
     painter.translate(context.panOffset);
     painter.scale(zoom, zoom);
     if (kept) {
-        paintLive(painter, zoom, frame);
+        paintLive(painter, scale, frame);
     } else {
-        paintHandles(painter, zoom, frame.handles, frame.activeVertex);
-        paintShape(painter, zoom, frame);
+        paintHandles(painter, scale, frame.handles, frame.activeVertex);
+        paintShape(painter, scale, frame);
     }
-    paintSegmentTools(painter, zoom, editing, frame);
+    paintSegmentTools(painter, scale, editing, frame);
     painter.restore();
 }
 
@@ -156,21 +158,21 @@ bool EditingPainter::paintKept(const RenderContext &context, const Frame &frame)
         m_keptDragged = frame.draggedVertex;
         m_keptHandles = withHandles;
         ++m_fullRenders;
-        renderKept(frame, view->zoom);
+        renderKept(frame, view->screenScale);
     }
     const QTransform toWidget = view->canvasToWidget();
     m_kept.drawOn(*context.ctx, toWidget.map(frame.keptOffset) - toWidget.map(QPointF()));
     return true;
 }
 
-void EditingPainter::renderKept(const Frame &frame, double zoom)
+void EditingPainter::renderKept(const Frame &frame, double scale)
 {
     QImage &pixels = m_kept.pixels();
     pixels.fill(Qt::transparent);
     QPainter painter(&pixels);
     painter.setRenderHint(QPainter::Antialiasing);
     const QTransform toPixels = m_kept.canvasToPixels();
-    const double scale = std::hypot(toPixels.m11(), toPixels.m12());
+    const double perCanvas = std::hypot(toPixels.m11(), toPixels.m12()); // device pixels
     const qsizetype n = frame.vertices.size();
     // Every vertex handle, then every edge handle, as the handle list orders them.
     QList<QPointF> vertexCentres;
@@ -188,46 +190,46 @@ void EditingPainter::renderKept(const Frame &frame, double zoom)
             vertexSize = handle.size;
         }
     }
-    const double ring = 2.0 / zoom * scale;
-    m_sprites.paint(painter, vertexCentres, kVertex, vertexSize / 2 * scale, ring);
-    m_sprites.paint(painter, edgeCentres, kEdge, edgeSize / 2 * scale, ring);
+    const double ring = 2.0 / scale * perCanvas;
+    m_sprites.paint(painter, vertexCentres, kVertex, vertexSize / 2 * perCanvas, ring);
+    m_sprites.paint(painter, edgeCentres, kEdge, edgeSize / 2 * perCanvas, ring);
     painter.setTransform(toPixels);
-    painter.setPen(QPen(kOutline, 2.0 / zoom, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLines(dashPieces(frame.vertices, frame.draggedVertex, kOutlineDash));
+    painter.setPen(QPen(kOutline, 2.0 / scale, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLines(dashPieces(frame.vertices, frame.draggedVertex, kOutlineDash / scale));
 }
 
-void EditingPainter::paintLive(QPainter &painter, double zoom, const Frame &frame)
+void EditingPainter::paintLive(QPainter &painter, double scale, const Frame &frame)
 {
     const qsizetype n = frame.vertices.size();
     QList<EditHandle> live;
     for (const EditHandle &handle : frame.handles)
         if (handle.type == HandleType::Center || movesWith(handle, frame.draggedVertex, n))
             live.append(handle);
-    paintHandles(painter, zoom, live, frame.activeVertex);
+    paintHandles(painter, scale, live, frame.activeVertex);
     if (!frame.draggedVertex || *frame.draggedVertex >= n)
         return;
     const qsizetype i = *frame.draggedVertex;
     const QPointF edges[3] = {frame.vertices[(i + n - 1) % n], frame.vertices[i],
                               frame.vertices[(i + 1) % n]};
-    painter.setPen(dashedPen(kOutline, 2.0 / zoom, kOutlineDash));
+    painter.setPen(dashedPen(kOutline, 2.0 / scale, kOutlineDash / scale));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(edges, 3);
 }
 
-void EditingPainter::paintHandles(QPainter &painter, double zoom, const QList<EditHandle> &handles,
+void EditingPainter::paintHandles(QPainter &painter, double scale, const QList<EditHandle> &handles,
                                   std::optional<qsizetype> activeVertex)
 {
-    painter.setPen(QPen(Qt::white, 2.0 / zoom));
+    painter.setPen(QPen(Qt::white, 2.0 / scale));
     for (const EditHandle &handle : handles) {
         painter.setBrush(handleColor(handle, activeVertex));
         painter.drawEllipse(handle.position, handle.size / 2, handle.size / 2);
     }
 }
 
-void EditingPainter::paintShape(QPainter &painter, double zoom, const Frame &frame)
+void EditingPainter::paintShape(QPainter &painter, double scale, const Frame &frame)
 {
     const ShapeCoordinates &shape = frame.shape;
-    painter.setPen(dashedPen(kOutline, 2.0 / zoom, kOutlineDash));
+    painter.setPen(dashedPen(kOutline, 2.0 / scale, kOutlineDash / scale));
     painter.setBrush(Qt::NoBrush);
     const QPointF centre(shape.x, shape.y);
     switch (shape.type().value_or(ShapeType::Freehand)) {
@@ -248,20 +250,20 @@ void EditingPainter::paintShape(QPainter &painter, double zoom, const Frame &fra
     }
 }
 
-void EditingPainter::paintSegmentTools(QPainter &painter, double zoom,
+void EditingPainter::paintSegmentTools(QPainter &painter, double scale,
                                        const EditingController &editing, const Frame &frame)
 {
     painter.setBrush(Qt::NoBrush);
     if (editing.editMode() == EditMode::SegmentSelect && editing.selectionStart() &&
         editing.selectionEnd()) {
-        painter.setPen(dashedPen(kSelection, 2.0 / zoom, 5.0));
+        painter.setPen(dashedPen(kSelection, 2.0 / scale, 5.0 / scale));
         painter.drawRect(QRectF(*editing.selectionStart(), *editing.selectionEnd()).normalized());
     }
     const auto &selection = editing.segmentSelection();
     const QList<QPointF> &vertices = frame.vertices;
     if (selection && frame.shape.type() == ShapeType::Freehand && selection->startIndex >= 0 &&
         selection->endIndex < vertices.size() && selection->startIndex <= selection->endIndex) {
-        painter.setPen(QPen(kSelectedRun, 4.0 / zoom, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(QPen(kSelectedRun, 4.0 / scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPolyline(vertices.constData() + selection->startIndex,
                              int(selection->endIndex - selection->startIndex + 1));
     }
@@ -269,14 +271,14 @@ void EditingPainter::paintSegmentTools(QPainter &painter, double zoom,
     if (editing.editMode() != EditMode::SegmentRedraw || !replacement || replacement->isEmpty())
         return;
     const std::optional<QPointF> pointer = editing.currentMousePos();
-    painter.setPen(dashedPen(kReplacement, 3.0 / zoom, 3.0));
+    painter.setPen(dashedPen(kReplacement, 3.0 / scale, 3.0 / scale));
     if (replacement->size() > 1)
         painter.drawPolyline(replacement->constData(), int(replacement->size()));
     else if (pointer)
         painter.drawLine(replacement->first(), *pointer);
     if (editing.isDragging()) {
         if (pointer) {
-            painter.setPen(dashedPen(kReplacement, 2.0 / zoom, 1.0));
+            painter.setPen(dashedPen(kReplacement, 2.0 / scale, 1.0 / scale));
             painter.drawLine(replacement->last(), *pointer);
         }
     } else {
@@ -287,18 +289,18 @@ void EditingPainter::paintSegmentTools(QPainter &painter, double zoom,
             covered |= QPolygonF(vertices.mid(selection->startIndex,
                                               selection->endIndex - selection->startIndex + 1))
                            .boundingRect();
-        paintHint(painter, zoom, covered);
+        paintHint(painter, scale, covered);
     }
 }
 
-QRectF EditingPainter::hintRect(double zoom, const QRectF &covered, double visibleTop)
+QRectF EditingPainter::hintRect(double scale, const QRectF &covered, double visibleTop)
 {
     const QFontMetricsF metrics(hintFont());
     // The box holds the text with room around it; its sizes are those of the text, which is
-    // drawn in surface pixels.
-    const QSizeF box((metrics.horizontalAdvance(kHint) + 2 * kHintPadding.width()) / zoom,
-                     (metrics.height() + 2 * kHintPadding.height()) / zoom);
-    const double gap = kHintGap / zoom;
+    // drawn in screen pixels.
+    const QSizeF box((metrics.horizontalAdvance(kHint) + 2 * kHintPadding.width()) / scale,
+                     (metrics.height() + 2 * kHintPadding.height()) / scale);
+    const double gap = kHintGap / scale;
     QRectF rect(QPointF(covered.center().x() - box.width() / 2, covered.top() - gap - box.height()),
                 box);
     // Where the view ends above the path, the hint goes below it.
@@ -314,17 +316,17 @@ QFont EditingPainter::hintFont()
     return font;
 }
 
-void EditingPainter::paintHint(QPainter &painter, double zoom, const QRectF &covered)
+void EditingPainter::paintHint(QPainter &painter, double scale, const QRectF &covered)
 {
     // The top of what the view shows, in canvas units: the canvas clips to the surface.
     const double visibleTop = painter.hasClipping() ? painter.clipBoundingRect().top()
                                                     : -std::numeric_limits<double>::infinity();
-    const QRectF box = hintRect(zoom, covered, visibleTop);
+    const QRectF box = hintRect(scale, covered, visibleTop);
     painter.fillRect(box, kHintBox);
-    // The text is drawn in surface pixels, so it is sharp at every zoom.
+    // The text is drawn in screen pixels, so it is sharp at every zoom.
     painter.save();
     painter.translate(box.center());
-    painter.scale(1.0 / zoom, 1.0 / zoom);
+    painter.scale(1.0 / scale, 1.0 / scale);
     const QFont font = hintFont();
     painter.setFont(font);
     painter.setPen(Qt::white);

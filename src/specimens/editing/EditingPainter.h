@@ -22,8 +22,10 @@ struct RenderContext;
 
 // Paints an open edit over the canvas, applying the view itself: the handles, the shape as a
 // dashed outline, the selection rectangle, the selected run of a freehand outline and the
-// replacement being drawn with its "Enter: Apply | Esc: Cancel" hint. Line widths and discs
-// keep their size on the screen at every zoom.
+// replacement being drawn with its "Enter: Apply | Esc: Cancel" hint. Line widths, dashes,
+// discs and the hint are sizes in logical pixels on the screen, the same at every window size,
+// fit and zoom: in canvas units they are divided by `scale`, the view's widget pixels per
+// canvas unit (RenderContext::screenScale).
 //
 // A polygon or freehand outline may have thousands of vertices: its handles and dashed outline
 // are kept as pixels between frames, and while one vertex is dragged only that vertex, its two
@@ -49,8 +51,9 @@ public:
     void paint(const RenderContext &context, const EditingController &editing, const Frame &frame);
     // Where the "Enter: Apply | Esc: Cancel" hint goes, in canvas units: wide enough for its
     // text, centred above what it must keep clear of (`covered`: the new part and the run it
-    // replaces), or below it where the view ends above (at `visibleTop`).
-    static QRectF hintRect(double zoom, const QRectF &covered, double visibleTop);
+    // replaces), or below it where the view ends above (at `visibleTop`). `scale` is the view's
+    // widget pixels per canvas unit.
+    static QRectF hintRect(double scale, const QRectF &covered, double visibleTop);
     // Lets the kept pixels go, once no edit is open.
     void release();
     // How many times the kept pixels were drawn afresh.
@@ -58,14 +61,14 @@ public:
 
 private:
     bool paintKept(const RenderContext &context, const Frame &frame);
-    void renderKept(const Frame &frame, double zoom);
-    void paintLive(QPainter &painter, double zoom, const Frame &frame);
-    void paintHandles(QPainter &painter, double zoom, const QList<EditHandle> &handles,
+    void renderKept(const Frame &frame, double scale);
+    void paintLive(QPainter &painter, double scale, const Frame &frame);
+    void paintHandles(QPainter &painter, double scale, const QList<EditHandle> &handles,
                       std::optional<qsizetype> activeVertex);
-    static void paintShape(QPainter &painter, double zoom, const Frame &frame);
-    static void paintSegmentTools(QPainter &painter, double zoom, const EditingController &editing,
+    static void paintShape(QPainter &painter, double scale, const Frame &frame);
+    static void paintSegmentTools(QPainter &painter, double scale, const EditingController &editing,
                                   const Frame &frame);
-    static void paintHint(QPainter &painter, double zoom, const QRectF &covered);
+    static void paintHint(QPainter &painter, double scale, const QRectF &covered);
     static QFont hintFont();
 
     ViewCache m_kept;

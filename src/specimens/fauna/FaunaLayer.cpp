@@ -42,11 +42,12 @@ bool FaunaLayer::canAddSpecimens() const
 }
 
 std::optional<Specimen> FaunaLayer::getSpecimenAtCoords(double clientX, double clientY,
-                                                        const DrawingSurface *canvas, double zoom,
-                                                        QPointF panOffset) const
+                                                        const RenderContext &context) const
 {
-    const QPointF point = clientToCanvas(canvas, clientX, clientY, zoom, panOffset);
-    const qsizetype index = FaunaMarkGeometry::specimenAt(m_state.specimens, point, zoom);
+    const QPointF point =
+        clientToCanvas(context.canvas, clientX, clientY, context.zoomLevel, context.panOffset);
+    const qsizetype index =
+        FaunaMarkGeometry::specimenAt(m_state.specimens, point, context.screenScale());
     if (index < 0)
         return std::nullopt;
     return m_state.specimens.at(index);
@@ -80,8 +81,8 @@ bool FaunaLayer::onMouseDown(const LayerMouseEvent &event, const RenderContext &
 {
     if (!capturesMouseEvents())
         return false;
-    if (const std::optional<Specimen> hit = getSpecimenAtCoords(
-            event.clientX, event.clientY, context.canvas, context.zoomLevel, context.panOffset)) {
+    if (const std::optional<Specimen> hit =
+            getSpecimenAtCoords(event.clientX, event.clientY, context)) {
         m_callbacks.beginBatchUpdate();
         m_callbacks.removeSpecimen(hit->id);
         m_callbacks.endBatchUpdate();
@@ -102,8 +103,7 @@ bool FaunaLayer::onMouseMove(const LayerMouseEvent &event, const RenderContext &
 {
     if (!capturesMouseEvents())
         return false;
-    const std::optional<Specimen> hit = getSpecimenAtCoords(
-        event.clientX, event.clientY, context.canvas, context.zoomLevel, context.panOffset);
+    const std::optional<Specimen> hit = getSpecimenAtCoords(event.clientX, event.clientY, context);
     if (context.canvas)
         context.canvas->setSurfaceCursor(hit                 ? Qt::PointingHandCursor
                                          : canAddSpecimens() ? Qt::CrossCursor

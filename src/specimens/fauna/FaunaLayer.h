@@ -52,10 +52,10 @@ public:
 
     // A fauna template with species, group, group identifier and colour, all non-empty.
     bool canAddSpecimens() const;
-    // The fauna specimen under a window position, searched from the latest; none when none.
+    // The fauna specimen under a window position in the view of `context`, searched from the
+    // latest; none when none.
     std::optional<Specimen> getSpecimenAtCoords(double clientX, double clientY,
-                                                const DrawingSurface *canvas, double zoom,
-                                                QPointF panOffset) const;
+                                                const RenderContext &context) const;
     // The hovered specimen's identifier; empty when none.
     const QString &hoveredSpecimenId() const { return m_hoveredId; }
 

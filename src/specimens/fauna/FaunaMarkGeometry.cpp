@@ -4,43 +4,18 @@
 
 #include <QLineF>
 
-#include <algorithm>
-
 namespace duvuved::FaunaMarkGeometry {
-
-double hitRadius(double zoom)
-{
-    return 15 / zoom;
-}
-
-double markerRadius(double zoom)
-{
-    return 8 / zoom;
-}
-
-double outlineWidth(double zoom)
-{
-    return 2 / zoom;
-}
-
-double numberFontSize(double zoom)
-{
-    return std::max(8.0, std::min(12.0, 10 / zoom));
-}
-
-double labelFontSize(double zoom)
-{
-    return std::max(10.0, std::min(14.0, 12 / zoom));
-}
 
 QString labelText(const Specimen &specimen)
 {
     return QStringLiteral("%1 (%2)").arg(specimen.speciesName).arg(specimen.abundance.value_or(1));
 }
 
-qsizetype specimenAt(const QList<Specimen> &specimens, QPointF point, double zoom)
+qsizetype specimenAt(const QList<Specimen> &specimens, QPointF point, double screenScale)
 {
-    const double radius = hitRadius(zoom);
+    if (!(screenScale > 0))
+        return -1;
+    const double radius = kHitRadius / screenScale;
     for (qsizetype i = specimens.size() - 1; i >= 0; --i) {
         const Specimen &specimen = specimens.at(i);
         if (specimen.type != SpecimenType::Fauna)

@@ -76,12 +76,11 @@ int evenCeil(double size)
 
 } // namespace
 
-void FaunaMarkSprites::reset(double zoom, double scale)
+void FaunaMarkSprites::reset(double pixelRatio)
 {
-    if (zoom == m_zoom && scale == m_scale)
+    if (pixelRatio == m_ratio)
         return;
-    m_zoom = zoom;
-    m_scale = scale;
+    m_ratio = pixelRatio;
     m_discs.clear();
     m_numbers.clear();
     m_labels.clear();
@@ -123,11 +122,10 @@ FaunaMarkSprites::Sprite FaunaMarkSprites::makeLabel(const QString &text)
     const QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
     QFont font(QStringLiteral("Arial"));
     const int dpi = probe.logicalDpiY() > 0 ? probe.logicalDpiY() : 96;
-    font.setPointSizeF(std::max(FaunaMarkGeometry::labelFontSize(m_zoom) * m_scale, 0.5) * 72.0 /
-                       dpi);
+    font.setPointSizeF(std::max(FaunaMarkGeometry::kLabelFontSize * m_ratio, 0.5) * 72.0 / dpi);
     const QFontMetricsF metrics(font, &probe);
     // The outline reaches half its width beyond the glyphs.
-    const double reach = 1.5 / m_zoom * m_scale;
+    const double reach = FaunaMarkGeometry::kLabelOutline / 2 * m_ratio;
     const int pad = int(std::ceil(reach)) + 2;
     const int width = int(std::ceil(metrics.horizontalAdvance(text))) + 2 * pad;
     const int height = int(std::ceil(metrics.ascent() + metrics.descent())) + 2 * pad;
@@ -155,8 +153,8 @@ FaunaMarkSprites::Sprite FaunaMarkSprites::makeLabel(const QString &text)
 
 FaunaMarkSprites::Sprite FaunaMarkSprites::makeDisc(QRgb fill, bool hovered)
 {
-    const double radius = FaunaMarkGeometry::markerRadius(m_zoom) * m_scale;
-    const double width = FaunaMarkGeometry::outlineWidth(m_zoom) * m_scale;
+    const double radius = FaunaMarkGeometry::kMarkerRadius * m_ratio;
+    const double width = FaunaMarkGeometry::kOutlineWidth * m_ratio;
     const int size = evenCeil(2 * (radius + width / 2 + 1));
     Sprite sprite{QImage(size, size, QImage::Format_ARGB32_Premultiplied),
                   QPoint(-size / 2, -size / 2)};
@@ -173,14 +171,15 @@ FaunaMarkSprites::Sprite FaunaMarkSprites::makeDisc(QRgb fill, bool hovered)
 FaunaMarkSprites::Sprite FaunaMarkSprites::makeNumber(const QString &digits, QRgb color)
 {
     const QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
-    const QFont font = boldArial(FaunaMarkGeometry::numberFontSize(m_zoom) * m_scale, probe);
+    const QFont font = boldArial(FaunaMarkGeometry::kNumberFontSize * m_ratio, probe);
     const QFontMetricsF metrics(font, &probe);
     const double textWidth = metrics.horizontalAdvance(digits);
     const double ascent = metrics.ascent();
     const double descent = metrics.descent();
-    // The shadow: the opposite colour, 1 / zoom right and down, blurred by 2 / zoom.
-    const double shift = m_scale / m_zoom;
-    const double sigma = m_scale / m_zoom;
+    // The shadow: the opposite colour, moved right and down and blurred (a blur of 2 is a
+    // Gaussian of deviation 1).
+    const double shift = FaunaMarkGeometry::kShadowOffset * m_ratio;
+    const double sigma = FaunaMarkGeometry::kShadowBlur / 2 * m_ratio;
     const double pad = shift + std::ceil(3 * sigma) + 2;
     const int width = evenCeil(textWidth + 2 * pad);
     const int height = evenCeil(ascent + descent + 2 * pad);

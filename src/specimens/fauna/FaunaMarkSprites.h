@@ -8,10 +8,11 @@
 
 namespace duvuved {
 
-// The discs and numbers of the fauna markers, each drawn once per zoom and device scale and
-// then copied wherever it shows: a thousand markers share a few discs (one per group colour and
+// The discs and numbers of the fauna markers, each drawn once per device pixel ratio and then
+// copied wherever it shows: a thousand markers share a few discs (one per group colour and
 // outline) and one number each, so a frame copies small images instead of laying out text and
-// blurring shadows again. Sizes are in device pixels; each sprite is centred on a whole pixel.
+// blurring shadows again. Markers keep their size on the screen, so a zoom or a pan keeps the
+// sprites. Sizes are in device pixels; each sprite is centred on a whole pixel.
 class FaunaMarkSprites
 {
 public:
@@ -21,11 +22,10 @@ public:
         QPoint offset; // of the image's top-left pixel from the centre pixel
     };
 
-    // Sizes for `zoom` at `scale` device pixels per canvas unit; every sprite made for other
-    // values is dropped.
-    void reset(double zoom, double scale);
-    double zoom() const { return m_zoom; }
-    double scale() const { return m_scale; }
+    // Sizes for `pixelRatio` device pixels per logical screen pixel; every sprite made for
+    // another ratio is dropped.
+    void reset(double pixelRatio);
+    double pixelRatio() const { return m_ratio; }
 
     // A disc of the marker radius filled with `fill`, outlined black, or white when hovered.
     const Sprite &disc(QRgb fill, bool hovered);
@@ -33,7 +33,7 @@ public:
     // colour, blurred and moved right and down.
     const Sprite &number(const QString &digits, QRgb color);
 
-    // `text` in Arial of the label size, black on a white outline 3 / zoom wide, its bottom
+    // `text` in Arial of the label size, black on a white outline, its bottom
     // left corner at the centre pixel. The last few labels made are kept.
     const Sprite &label(const QString &text);
 
@@ -45,8 +45,7 @@ private:
     Sprite makeNumber(const QString &digits, QRgb color);
     Sprite makeLabel(const QString &text);
 
-    double m_zoom = 0;
-    double m_scale = 0;
+    double m_ratio = 0;
     QHash<quint64, Sprite> m_discs;
     QHash<QString, Sprite> m_numbers; // keyed by colour and digits
     QHash<QString, Sprite> m_labels;  // keyed by text

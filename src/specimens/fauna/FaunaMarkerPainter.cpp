@@ -26,7 +26,7 @@ void FaunaMarkerPainter::paint(const RenderContext &context, const QList<FaunaMa
                                const QString &hoveredId)
 {
     const std::optional<ViewCache::View> view = ViewCache::View::of(context);
-    if (!view || !(view->zoom > 0))
+    if (!view || !(view->screenScale > 0))
         return;
     if (marks.isEmpty()) {
         // Nothing to show: the next marker starts from a fresh view.
@@ -70,11 +70,9 @@ void FaunaMarkerPainter::paint(const RenderContext &context, const QList<FaunaMa
 bool FaunaMarkerPainter::prepare(const ViewCache::View &view)
 {
     constexpr QImage::Format kFormat = QImage::Format_ARGB32_Premultiplied;
-    const double surfaceScale = std::sqrt(std::abs(view.surfaceToWidget.determinant()));
-    const double scale = view.zoom * surfaceScale * view.devicePixelRatio;
-    if (!(scale > 0) || !std::isfinite(scale))
+    if (!(view.screenScale > 0) || !(view.devicePixelRatio > 0))
         return m_cache.reset(view, 0, QRect(), kFormat);
-    m_sprites.reset(view.zoom, scale);
+    m_sprites.reset(view.devicePixelRatio);
     // Markers may lie anywhere on the surface (a click anywhere marks): the cache covers what
     // the device shows of it.
     const QRectF surface = view.surfaceToWidget.mapRect(QRectF(QPointF(0, 0), view.surfaceSize));
@@ -158,9 +156,9 @@ QRect FaunaMarkerPainter::markArea(const FaunaMark &mark)
 
 QPoint FaunaMarkerPainter::labelAnchor(const FaunaMark &mark) const
 {
-    const double zoom = m_sprites.zoom();
-    // The label's bottom left corner: 15 / zoom right of the first point and 10 / zoom up.
-    return wholePixel(toPixels(mark.points.first() + QPointF(15 / zoom, -10 / zoom)));
+    // The label's bottom left corner, a fixed distance on the screen from the first point.
+    return wholePixel(toPixels(mark.points.first()) +
+                      FaunaMarkGeometry::kLabelOffset * m_sprites.pixelRatio());
 }
 
 QRect FaunaMarkerPainter::labelArea(const FaunaMark &mark)

@@ -196,7 +196,8 @@ void FloraLayer::resetDrawingState()
 
 void FloraLayer::draw(const RenderContext &context)
 {
-    if (!isEnabled() || !context.ctx || context.zoomLevel <= 0)
+    const double scale = context.screenScale();
+    if (!isEnabled() || !context.ctx || context.zoomLevel <= 0 || !(scale > 0))
         return;
     QPainter &painter = *context.ctx;
     const double zoom = context.zoomLevel;
@@ -208,12 +209,12 @@ void FloraLayer::draw(const RenderContext &context)
     painter.translate(context.panOffset);
     painter.scale(zoom, zoom);
     if (!cached)
-        FloraPainter::paintOutlines(painter, m_outlines, zoom);
+        FloraPainter::paintOutlines(painter, m_outlines, scale);
     if (!m_hoveredId.isEmpty())
         for (const FloraOutline &outline : std::as_const(m_outlines))
             if (outline.id == m_hoveredId)
-                FloraPainter::paintHovered(painter, outline, zoom);
-    FloraPainter::paintDrawing(painter, *m_gesture, m_state.drawingTool, zoom);
+                FloraPainter::paintHovered(painter, outline, scale);
+    FloraPainter::paintDrawing(painter, *m_gesture, m_state.drawingTool, scale);
     painter.restore();
     // The open edit over everything, in the view the edit applies itself.
     m_gesture->editing.draw(context, m_state.specimens);
@@ -237,7 +238,7 @@ bool FloraLayer::onMouseMove(const LayerMouseEvent &event, const RenderContext &
     }
     const QPointF point = canvasPoint(event, context);
     const std::optional<Specimen> hit =
-        findFloraSpecimenAt(m_state.specimens, point, context.zoomLevel);
+        findFloraSpecimenAt(m_state.specimens, point, context.screenScale());
     // While an edit is open, the pointer shape is the edit's.
     if (context.canvas && !m_gesture->editing.isEditing())
         context.canvas->setSurfaceCursor(
@@ -251,7 +252,7 @@ bool FloraLayer::onMouseMove(const LayerMouseEvent &event, const RenderContext &
         return true;
     }
     if (hoverChanged)
-        requestHoverRedraw(previous, hovered, context.zoomLevel);
+        requestHoverRedraw(previous, hovered, context.screenScale());
     return hoverChanged;
 }
 
@@ -261,7 +262,7 @@ void FloraLayer::onPointerLeave()
         m_callbacks.requestRedraw();
 }
 
-void FloraLayer::requestHoverRedraw(const QString &from, const QString &to, double zoom)
+void FloraLayer::requestHoverRedraw(const QString &from, const QString &to, double scale)
 {
     QRegion area;
     for (const QString &id : {from, to}) {
@@ -272,7 +273,7 @@ void FloraLayer::requestHoverRedraw(const QString &from, const QString &to, doub
         const QRect shown =
             outline == m_outlines.cend()
                 ? QRect()
-                : m_outlineCache->widgetArea(FloraPainter::hoverArea(*outline, zoom));
+                : m_outlineCache->widgetArea(FloraPainter::hoverArea(*outline, scale));
         if (shown.isEmpty()) {
             m_callbacks.requestRedraw();
             return;

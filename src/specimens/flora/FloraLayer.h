@@ -94,7 +94,7 @@ private:
     bool hasFloraSpecimens() const;
     void followPointer(QPointF point);
     // Asks a frame for what the hover of `from` and of `to` covers.
-    void requestHoverRedraw(const QString &from, const QString &to, double zoom);
+    void requestHoverRedraw(const QString &from, const QString &to, double scale);
 
     State m_state;
     QList<FloraOutline> m_outlines;

@@ -33,7 +33,7 @@ bool FloraMouseHandler::onMouseDown(const LayerMouseEvent &event, const RenderCo
     const QPointF point = canvasPoint(event, context);
     m_clicks.onMouseDown(point);
     if (const std::optional<Specimen> hit =
-            findFloraSpecimenAt(specimens, point, context.zoomLevel)) {
+            findFloraSpecimenAt(specimens, point, context.screenScale())) {
         m_clicks.handleClick(*hit);
         return true;
     }

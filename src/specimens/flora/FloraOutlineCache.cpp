@@ -13,7 +13,7 @@ bool FloraOutlineCache::paint(const RenderContext &context, const QList<Specimen
                               const QList<FloraOutline> &outlines)
 {
     const std::optional<ViewCache::View> view = ViewCache::View::of(context);
-    if (!view || !(view->zoom > 0) || !context.ctx)
+    if (!view || !(view->screenScale > 0) || !context.ctx)
         return false;
     if (outlines.isEmpty()) {
         m_cache.forget();
@@ -34,7 +34,7 @@ bool FloraOutlineCache::paint(const RenderContext &context, const QList<Specimen
         QPainter painter(&pixels);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setTransform(m_cache.canvasToPixels());
-        FloraPainter::paintOutlines(painter, outlines, view->zoom);
+        FloraPainter::paintOutlines(painter, outlines, view->screenScale);
     }
     if (!m_cache.isNull())
         m_cache.drawOn(*context.ctx);

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -18,10 +17,14 @@ const QColor kDrawing(0x00, 0xff, 0x00);
 const QColor kStroke(0x00, 0xaa, 0x00);
 const QColor kDrawingFill(0, 255, 0, 51);
 const QColor kCrossing(0xff, 0x00, 0x00);
-// The radius of the ring around a crossing, in surface pixels.
+// The radius of the ring around a crossing, in screen pixels.
 constexpr double kCrossingRing = 12.0;
-// The width of the white halo around a hover label, in surface pixels.
+// The width of the white halo around a hover label, in screen pixels.
 constexpr double kHalo = 1.5;
+// Text sizes in screen pixels: the numbers on their discs, the hover label, the sample count.
+constexpr int kNumberSize = 10;
+constexpr int kLabelSize = 12;
+constexpr int kCountSize = 10;
 
 // A pen whose dashes and gaps are `dash` canvas units long (Qt counts them in pen widths).
 QPen dashedPen(const QColor &color, double width, double dash)
@@ -31,21 +34,22 @@ QPen dashedPen(const QColor &color, double width, double dash)
     return pen;
 }
 
-QFont arial(double pixelSize, bool bold = false)
+QFont arial(int pixelSize, bool bold = false)
 {
     QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(std::max(1, qRound(pixelSize)));
+    font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
 }
 
-// Text drawn in surface pixels at a canvas point, so it is sharp at every zoom.
-void drawScreenText(QPainter &painter, QPointF at, double zoom, const QFont &font,
+// Text drawn in screen pixels at a canvas point, so it is sharp and keeps its size at every
+// window size and zoom.
+void drawScreenText(QPainter &painter, QPointF at, double scale, const QFont &font,
                     const std::function<void(QPainter &)> &draw)
 {
     painter.save();
     painter.translate(at);
-    painter.scale(1.0 / zoom, 1.0 / zoom);
+    painter.scale(1.0 / scale, 1.0 / scale);
     painter.setFont(font);
     draw(painter);
     painter.restore();
@@ -54,86 +58,83 @@ void drawScreenText(QPainter &painter, QPointF at, double zoom, const QFont &fon
 } // namespace
 
 void FloraPainter::paintOutlines(QPainter &painter, const QList<FloraOutline> &outlines,
-                                 double zoom)
+                                 double scale)
 {
     for (const FloraOutline &outline : outlines) {
-        painter.setPen(QPen(Qt::black, 2.0 / zoom));
+        painter.setPen(QPen(Qt::black, 2.0 / scale));
         painter.setBrush(outline.fill);
         painter.drawPath(outline.path);
-        paintNumber(painter, outline, zoom);
+        paintNumber(painter, outline, scale);
         if (outline.crossing)
-            paintCrossing(painter, *outline.crossing, zoom);
+            paintCrossing(painter, *outline.crossing, scale);
     }
 }
 
-void FloraPainter::paintCrossing(QPainter &painter, QPointF crossing, double zoom)
+void FloraPainter::paintCrossing(QPainter &painter, QPointF crossing, double scale)
 {
     // A white ring under the red dashes keeps it visible on a red or dark photo.
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::white, 4.0 / zoom));
-    painter.drawEllipse(crossing, kCrossingRing / zoom, kCrossingRing / zoom);
-    painter.setPen(dashedPen(kCrossing, 2.0 / zoom, 4.0 / zoom));
-    painter.drawEllipse(crossing, kCrossingRing / zoom, kCrossingRing / zoom);
+    painter.setPen(QPen(Qt::white, 4.0 / scale));
+    painter.drawEllipse(crossing, kCrossingRing / scale, kCrossingRing / scale);
+    painter.setPen(dashedPen(kCrossing, 2.0 / scale, 4.0 / scale));
+    painter.drawEllipse(crossing, kCrossingRing / scale, kCrossingRing / scale);
 }
 
-void FloraPainter::paintHovered(QPainter &painter, const FloraOutline &outline, double zoom)
+void FloraPainter::paintHovered(QPainter &painter, const FloraOutline &outline, double scale)
 {
-    painter.setPen(QPen(Qt::white, 2.0 / zoom));
+    painter.setPen(QPen(Qt::white, 2.0 / scale));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(outline.path);
-    paintNumber(painter, outline, zoom);
+    paintNumber(painter, outline, scale);
     const QString &label = outline.label;
-    drawScreenText(
-        painter, labelAnchor(outline, zoom), zoom, labelFont(zoom), [&label](QPainter &p) {
-            // A white halo around black text: the text drawn white around its
-            // place, then black on it. Stroking the glyph outlines instead costs
-            // milliseconds a label.
-            p.setPen(Qt::white);
-            for (int step = 0; step < 8; ++step) {
-                const double angle = step * std::numbers::pi / 4;
-                p.drawText(QPointF(kHalo * std::cos(angle), kHalo * std::sin(angle)), label);
-            }
-            p.setPen(Qt::black);
-            p.drawText(QPointF(0, 0), label);
-        });
+    drawScreenText(painter, labelAnchor(outline, scale), scale, labelFont(), [&label](QPainter &p) {
+        // A white halo around black text: the text drawn white around its
+        // place, then black on it. Stroking the glyph outlines instead costs
+        // milliseconds a label.
+        p.setPen(Qt::white);
+        for (int step = 0; step < 8; ++step) {
+            const double angle = step * std::numbers::pi / 4;
+            p.drawText(QPointF(kHalo * std::cos(angle), kHalo * std::sin(angle)), label);
+        }
+        p.setPen(Qt::black);
+        p.drawText(QPointF(0, 0), label);
+    });
 }
 
-QRectF FloraPainter::hoverArea(const FloraOutline &outline, double zoom)
+QRectF FloraPainter::hoverArea(const FloraOutline &outline, double scale)
 {
-    // The outline with its pen, the number disc, and the label with its halo; in surface
+    // The outline with its pen, the number disc, and the label with its halo; in screen
     // pixels the label is the font's box from its baseline at the anchor.
-    const double pen = 2.0 / zoom;
+    const double pen = 2.0 / scale;
     QRectF area = outline.path.boundingRect().adjusted(-pen, -pen, pen, pen);
-    const double disc = 7.0 / zoom;
+    const double disc = 7.0 / scale;
     area |= QRectF(outline.centre - QPointF(disc, disc), QSizeF(2 * disc, 2 * disc));
-    const QFontMetricsF metrics(labelFont(zoom));
+    const QFontMetricsF metrics(labelFont());
     const double margin = kHalo + 2;
     const QRectF label(-margin, -metrics.ascent() - margin,
                        metrics.horizontalAdvance(outline.label) + 2 * margin,
                        metrics.height() + 2 * margin);
-    area |= QRectF(labelAnchor(outline, zoom) + label.topLeft() / zoom, label.size() / zoom);
+    area |= QRectF(labelAnchor(outline, scale) + label.topLeft() / scale, label.size() / scale);
     return area;
 }
 
-QPointF FloraPainter::labelAnchor(const FloraOutline &outline, double zoom)
+QPointF FloraPainter::labelAnchor(const FloraOutline &outline, double scale)
 {
-    return outline.centre + QPointF(15.0 / zoom, -10.0 / zoom);
+    return outline.centre + QPointF(15.0 / scale, -10.0 / scale);
 }
 
-QFont FloraPainter::labelFont(double zoom)
+QFont FloraPainter::labelFont()
 {
-    const double labelSize = std::max(10.0, std::min(14.0, 12.0 / zoom));
-    return arial(labelSize * zoom);
+    return arial(kLabelSize);
 }
 
-void FloraPainter::paintNumber(QPainter &painter, const FloraOutline &outline, double zoom)
+void FloraPainter::paintNumber(QPainter &painter, const FloraOutline &outline, double scale)
 {
-    painter.setPen(QPen(Qt::black, 1.0 / zoom));
+    painter.setPen(QPen(Qt::black, 1.0 / scale));
     painter.setBrush(Qt::white);
-    painter.drawEllipse(outline.centre, 6.0 / zoom, 6.0 / zoom);
-    const double numberSize = std::max(8.0, std::min(12.0, 10.0 / zoom));
+    painter.drawEllipse(outline.centre, 6.0 / scale, 6.0 / scale);
     const QString number = QString::number(outline.number);
-    drawScreenText(painter, outline.centre, zoom, arial(numberSize * zoom, true),
+    drawScreenText(painter, outline.centre, scale, arial(kNumberSize, true),
                    [&number](QPainter &p) {
                        p.setPen(Qt::black);
                        p.drawText(QRectF(-50, -50, 100, 100), Qt::AlignCenter, number);
@@ -141,69 +142,69 @@ void FloraPainter::paintNumber(QPainter &painter, const FloraOutline &outline, d
 }
 
 void FloraPainter::paintDrawing(QPainter &painter, const FloraGesture &gesture, DrawingTool tool,
-                                double zoom)
+                                double scale)
 {
     if (gesture.isDrawing && gesture.currentPath.size() > 1) {
         if (tool == DrawingTool::Freehand)
-            paintStroke(painter, gesture, zoom);
+            paintStroke(painter, gesture, scale);
         else if (tool == DrawingTool::Polygon)
-            paintPolygon(painter, gesture, zoom);
+            paintPolygon(painter, gesture, scale);
     }
     // A lone first vertex still shows where the polygon starts.
     if (gesture.isDrawing && gesture.currentPath.size() == 1 && tool == DrawingTool::Polygon)
-        paintPolygon(painter, gesture, zoom);
+        paintPolygon(painter, gesture, scale);
     const QList<QPointF> &preview = gesture.previewPath;
     if ((tool == DrawingTool::Circle || tool == DrawingTool::Rectangle) && preview.size() > 1) {
-        painter.setPen(dashedPen(kDrawing, 2.0 / zoom, 5.0));
+        painter.setPen(dashedPen(kDrawing, 2.0 / scale, 5.0 / scale));
         painter.setBrush(kDrawingFill);
         painter.drawPolygon(preview.constData(), int(preview.size()));
     }
     if (tool == DrawingTool::Polygon && gesture.isDrawing && preview.size() == 2) {
-        painter.setPen(dashedPen(kDrawing, 2.0 / zoom, 5.0));
+        painter.setPen(dashedPen(kDrawing, 2.0 / scale, 5.0 / scale));
         painter.drawLine(preview.at(0), preview.at(1));
     }
 }
 
-void FloraPainter::paintStroke(QPainter &painter, const FloraGesture &gesture, double zoom)
+void FloraPainter::paintStroke(QPainter &painter, const FloraGesture &gesture, double scale)
 {
     const QList<QPointF> &samples = gesture.currentPath;
-    painter.setPen(dashedPen(kStroke, 3.0 / zoom, 2.0));
+    painter.setPen(dashedPen(kStroke, 3.0 / scale, 2.0 / scale));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(samples.constData(), int(samples.size()));
 
     const QPointF last = samples.last();
     painter.fillRect(
-        QRectF(last + QPointF(10.0 / zoom, -20.0 / zoom), QSizeF(40.0 / zoom, 15.0 / zoom)),
+        QRectF(last + QPointF(10.0 / scale, -20.0 / scale), QSizeF(40.0 / scale, 15.0 / scale)),
         QColor(0, 0, 0, 179));
     const QString count = QStringLiteral("%1pts").arg(samples.size());
-    drawScreenText(painter, last + QPointF(12.0 / zoom, -18.0 / zoom), zoom, arial(10.0),
+    drawScreenText(painter, last + QPointF(12.0 / scale, -18.0 / scale), scale, arial(kCountSize),
                    [&count](QPainter &p) {
                        p.setPen(Qt::white);
                        p.drawText(QRectF(0, 0, 200, 40), Qt::AlignLeft | Qt::AlignTop, count);
                    });
 }
 
-void FloraPainter::paintPolygon(QPainter &painter, const FloraGesture &gesture, double zoom)
+void FloraPainter::paintPolygon(QPainter &painter, const FloraGesture &gesture, double scale)
 {
     const QList<QPointF> &vertices = gesture.currentPath;
     if (vertices.size() > 2) {
-        painter.setPen(QPen(kDrawing, 2.0 / zoom));
+        painter.setPen(QPen(kDrawing, 2.0 / scale));
         painter.setBrush(kDrawingFill);
         painter.drawPolygon(vertices.constData(), int(vertices.size()));
     } else if (vertices.size() == 2) {
-        painter.setPen(QPen(kDrawing, 2.0 / zoom));
+        painter.setPen(QPen(kDrawing, 2.0 / scale));
         painter.drawLine(vertices.at(0), vertices.at(1));
     }
-    painter.setPen(QPen(Qt::black, 1.0 / zoom));
+    painter.setPen(QPen(Qt::black, 1.0 / scale));
     for (qsizetype i = 0; i < vertices.size(); ++i) {
         if (i == 0) {
             painter.setBrush(kDrawing);
-            painter.drawEllipse(vertices.at(i), 6.0 / zoom, 6.0 / zoom);
+            painter.drawEllipse(vertices.at(i), 6.0 / scale, 6.0 / scale);
             painter.setBrush(Qt::NoBrush);
-            painter.drawEllipse(vertices.at(i), 4.0 / zoom, 4.0 / zoom);
+            painter.drawEllipse(vertices.at(i), 4.0 / scale, 4.0 / scale);
         } else {
             painter.setBrush(Qt::white);
-            painter.drawEllipse(vertices.at(i), 4.0 / zoom, 4.0 / zoom);
+            painter.drawEllipse(vertices.at(i), 4.0 / scale, 4.0 / scale);
         }
     }
 }

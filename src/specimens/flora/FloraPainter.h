@@ -16,29 +16,29 @@ namespace duvuved {
 class FloraGesture;
 
 // Paints the flora layer inside the view transform (canvas units; `zoom` keeps line widths,
-// discs and text the same size on the screen at every zoom): the recorded outlines with their
+// discs and text the same size on the screen at every scale): the recorded outlines with their
 // numbers and the hovered one's label, then the outline being drawn.
 class FloraPainter
 {
 public:
     // Every outline, none hovered, in list order.
-    static void paintOutlines(QPainter &painter, const QList<FloraOutline> &outlines, double zoom);
+    static void paintOutlines(QPainter &painter, const QList<FloraOutline> &outlines, double scale);
     // The hovered outline drawn over the others: its white border, its number and its label.
-    static void paintHovered(QPainter &painter, const FloraOutline &outline, double zoom);
+    static void paintHovered(QPainter &painter, const FloraOutline &outline, double scale);
     // What paintHovered covers, in canvas units.
-    static QRectF hoverArea(const FloraOutline &outline, double zoom);
+    static QRectF hoverArea(const FloraOutline &outline, double scale);
     static void paintDrawing(QPainter &painter, const FloraGesture &gesture, DrawingTool tool,
-                             double zoom);
+                             double scale);
 
 private:
-    static void paintStroke(QPainter &painter, const FloraGesture &gesture, double zoom);
-    static void paintPolygon(QPainter &painter, const FloraGesture &gesture, double zoom);
-    static void paintNumber(QPainter &painter, const FloraOutline &outline, double zoom);
-    // The hover label's baseline start, in canvas units, and its font in surface pixels.
-    static QPointF labelAnchor(const FloraOutline &outline, double zoom);
-    static QFont labelFont(double zoom);
+    static void paintStroke(QPainter &painter, const FloraGesture &gesture, double scale);
+    static void paintPolygon(QPainter &painter, const FloraGesture &gesture, double scale);
+    static void paintNumber(QPainter &painter, const FloraOutline &outline, double scale);
+    // The hover label's baseline start, in canvas units, and its font in screen pixels.
+    static QPointF labelAnchor(const FloraOutline &outline, double scale);
+    static QFont labelFont();
     // The dashed red ring around the point where an outline crosses itself.
-    static void paintCrossing(QPainter &painter, QPointF crossing, double zoom);
+    static void paintCrossing(QPainter &painter, QPointF crossing, double scale);
 };
 
 } // namespace duvuved

@@ -80,19 +80,19 @@ std::optional<HandleCursor> handleCursorFromString(QStringView text)
     return valueOf(kCursorTexts, text);
 }
 
-QList<EditHandle> getEditHandles(const ShapeCoordinates &shape, double zoom,
+QList<EditHandle> getEditHandles(const ShapeCoordinates &shape, double screenScale,
                                  const EditingOptions &options)
 {
     const auto type = shape.type();
     if ((type == ShapeType::Polygon || type == ShapeType::Freehand) && shape.hasPath())
-        return getEditHandles(shape, parsePath(shape.path), zoom, options);
-    return getEditHandles(shape, QList<QPointF>{}, zoom, options);
+        return getEditHandles(shape, parsePath(shape.path), screenScale, options);
+    return getEditHandles(shape, QList<QPointF>{}, screenScale, options);
 }
 
 QList<EditHandle> getEditHandles(const ShapeCoordinates &shape, const QList<QPointF> &vertices,
-                                 double zoom, const EditingOptions &options)
+                                 double screenScale, const EditingOptions &options)
 {
-    const double size = options.handleSize / zoom;
+    const double size = screenScale > 0 ? options.handleSize / screenScale : 0.0;
     const double x = shape.x;
     const double y = shape.y;
     QList<EditHandle> handles{{HandleType::Center, {x, y}, HandleCursor::Move, size, {}}};
@@ -130,11 +130,11 @@ QList<EditHandle> getEditHandles(const ShapeCoordinates &shape, const QList<QPoi
     return handles;
 }
 
-QList<EditHandle> getEditHandles(const Specimen &specimen, double zoom,
+QList<EditHandle> getEditHandles(const Specimen &specimen, double screenScale,
                                  const EditingOptions &options)
 {
     const ShapeCoordinates *shape = specimen.shape();
-    return shape ? getEditHandles(*shape, zoom, options) : QList<EditHandle>{};
+    return shape ? getEditHandles(*shape, screenScale, options) : QList<EditHandle>{};
 }
 
 std::optional<EditHandle> findHandleAt(const QList<EditHandle> &handles, QPointF point)

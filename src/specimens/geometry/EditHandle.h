@@ -62,16 +62,18 @@ struct EditHandle
     bool operator==(const EditHandle &) const = default;
 };
 
-// The handles of a shape at a zoom level, in this order: the centre; a circle's radius; a
+// The handles of a shape in a view, in this order: the centre; a circle's radius; a
 // rectangle's four corners then four sides; a polygon's or freehand outline's vertices, then
-// (polygons of 3 vertices or more only) the midpoints of its edges. Handles are
-// handleSize / zoom large, edge handles 0.7 of that. None for point coordinates.
-QList<EditHandle> getEditHandles(const ShapeCoordinates &shape, double zoom,
+// (polygons of 3 vertices or more only) the midpoints of its edges. Handles are handleSize
+// screen pixels large, edge handles 0.7 of that, so in canvas units handleSize / screenScale
+// (the view's widget pixels per canvas unit, RenderContext::screenScale). None for point
+// coordinates.
+QList<EditHandle> getEditHandles(const ShapeCoordinates &shape, double screenScale,
                                  const EditingOptions &options = {});
 // The same with a polygon's or freehand outline's vertices already read from its path.
 QList<EditHandle> getEditHandles(const ShapeCoordinates &shape, const QList<QPointF> &vertices,
-                                 double zoom, const EditingOptions &options = {});
-QList<EditHandle> getEditHandles(const Specimen &specimen, double zoom,
+                                 double screenScale, const EditingOptions &options = {});
+QList<EditHandle> getEditHandles(const Specimen &specimen, double screenScale,
                                  const EditingOptions &options = {});
 
 // The first handle, in list order, within its size of the point; the centre wins overlaps.

@@ -6,7 +6,7 @@ namespace duvuved {
 
 namespace {
 
-// Label hit radius of polygon and freehand shapes, in surface pixels.
+// Label hit radius of polygon and freehand shapes, in screen pixels.
 constexpr double kLabelHitRadius = 20;
 
 double distance(QPointF a, QPointF b)
@@ -14,25 +14,26 @@ double distance(QPointF a, QPointF b)
     return std::hypot(a.x() - b.x(), a.y() - b.y());
 }
 
-bool isFloraShapeHit(const ShapeCoordinates &shape, QPointF point, double zoom)
+bool isFloraShapeHit(const ShapeCoordinates &shape, QPointF point, double screenScale)
 {
     const auto type = shape.type();
     if (type == ShapeType::Polygon || type == ShapeType::Freehand)
-        return distance(point, {shape.x, shape.y}) <= kLabelHitRadius / zoom;
+        return screenScale > 0 &&
+               distance(point, {shape.x, shape.y}) <= kLabelHitRadius / screenScale;
     return isPointInShape(shape, point);
 }
 
 } // namespace
 
 std::optional<Specimen> findFloraSpecimenAt(const QList<Specimen> &specimens, QPointF point,
-                                            double zoom)
+                                            double screenScale)
 {
     for (qsizetype i = specimens.size() - 1; i >= 0; --i) {
         const Specimen &specimen = specimens[i];
         if (specimen.type != SpecimenType::Flora)
             continue;
         const ShapeCoordinates *shape = specimen.shape();
-        if (shape && isFloraShapeHit(*shape, point, zoom))
+        if (shape && isFloraShapeHit(*shape, point, screenScale))
             return specimen;
     }
     return std::nullopt;

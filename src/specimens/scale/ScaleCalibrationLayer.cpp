@@ -18,11 +18,13 @@ const QColor kSegment(0xff, 0xaa, 0x00);
 const QColor kFirst(0x00, 0xff, 0x00);
 const QColor kLast(0xff, 0x00, 0x00);
 
-void drawDot(QPainter &painter, QPointF at, const QColor &fill, double zoom)
+// Sizes are logical pixels on the screen, divided by `scale`, the view's widget pixels per
+// canvas unit.
+void drawDot(QPainter &painter, QPointF at, const QColor &fill, double scale)
 {
-    painter.setPen(QPen(Qt::black, 1.0 / zoom));
+    painter.setPen(QPen(Qt::black, 1.0 / scale));
     painter.setBrush(fill);
-    painter.drawEllipse(at, 4.0 / zoom, 4.0 / zoom);
+    painter.drawEllipse(at, 4.0 / scale, 4.0 / scale);
 }
 
 QPointF canvasPoint(const LayerMouseEvent &event, const RenderContext &context)
@@ -42,7 +44,8 @@ ScaleCalibrationLayer::ScaleCalibrationLayer(State state, Callbacks callbacks,
 
 void ScaleCalibrationLayer::draw(const RenderContext &context)
 {
-    if (!isEnabled() || !context.ctx || context.zoomLevel <= 0)
+    const double scale = context.screenScale();
+    if (!isEnabled() || !context.ctx || context.zoomLevel <= 0 || !(scale > 0))
         return;
     const QList<QPointF> &points = m_state.scaleLinePoints;
     if (points.size() < 2 && !m_gesture->hasSegment())
@@ -55,25 +58,25 @@ void ScaleCalibrationLayer::draw(const RenderContext &context)
     painter.scale(zoom, zoom);
 
     if (points.size() >= 2) {
-        painter.setPen(QPen(kLine, 3.0 / zoom, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(QPen(kLine, 3.0 / scale, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(Qt::NoBrush);
         painter.drawPolyline(points.constData(), int(points.size()));
         for (qsizetype i = 0; i < points.size(); ++i) {
             const QColor &fill = i == 0 ? kFirst : i == points.size() - 1 ? kLast : kLine;
-            drawDot(painter, points.at(i), fill, zoom);
+            drawDot(painter, points.at(i), fill, scale);
         }
     }
     if (m_gesture->hasSegment()) {
         const QPointF start = *m_gesture->segmentStart;
         const QPointF end = m_gesture->segmentEnd.value_or(start);
-        // Qt measures dashes in pen widths: 5 canvas units at a pen of 3 / zoom.
-        QPen dashed(kSegment, 3.0 / zoom, Qt::CustomDashLine, Qt::RoundCap);
-        const double unit = 5.0 / (3.0 / zoom);
+        // Dashes and gaps of 5 screen pixels; Qt measures them in pen widths.
+        QPen dashed(kSegment, 3.0 / scale, Qt::CustomDashLine, Qt::RoundCap);
+        const double unit = 5.0 / 3.0;
         dashed.setDashPattern({unit, unit});
         painter.setPen(dashed);
         painter.drawLine(start, end);
-        drawDot(painter, start, kFirst, zoom);
-        drawDot(painter, end, kLast, zoom);
+        drawDot(painter, start, kFirst, scale);
+        drawDot(painter, end, kLast, scale);
     }
     painter.restore();
 }
