@@ -56,10 +56,11 @@ std::string readAs(Kind kind, const QString &path)
     }
     case Kind::Analysis: {
         QString error;
-        const auto bytes = FileAccess::readFileBytes(path, FileAccess::kMaxReadBytes, &error);
+        auto bytes = FileAccess::readFileBytes(path, FileAccess::kMaxReadBytes, &error);
         if (!bytes)
             return "not read: " + error.toStdString();
-        const AnalysisReadResult read = readAnalysisFile(*bytes, 1600, 1200);
+        // Handed over as the load flow hands it, so that the text is let go once it is read.
+        const AnalysisReadResult read = readAnalysisFile(std::move(*bytes), 1600, 1200);
         if (!read.ok())
             return read.error->id.toStdString();
         const AnalysisValidation validation = validateAnalysisData(*read.record);

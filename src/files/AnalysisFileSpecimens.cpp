@@ -10,6 +10,8 @@
 #include "specimens/geometry/ShapeArea.h"
 
 #include <cmath>
+#include <string>
+#include <unordered_map>
 
 namespace duvuved {
 
@@ -111,11 +113,42 @@ bool readText(const Json &entry, const char *key, QString &out)
     return true;
 }
 
+// The texts that many specimens repeat (their species' and group's names, identifiers and
+// colour), made once and shared by every specimen that has them: a file of many specimens of a
+// few species then holds each name once, not once per specimen.
+class SharedTexts
+{
+public:
+    // As readText.
+    bool read(const Json &entry, const char *key, QString &out)
+    {
+        const Json *value = member(entry, key);
+        if (!value)
+            return true;
+        if (!value->is_string())
+            return false;
+        const std::string &text = value->get_ref<const std::string &>();
+        if (const auto found = m_texts.find(text); found != m_texts.end()) {
+            out = found->second;
+            return true;
+        }
+        out = QString::fromStdString(text);
+        if (m_texts.size() < kMostShared)
+            m_texts.emplace(text, out);
+        return true;
+    }
+
+private:
+    // Past this many different texts, further ones are made for each specimen.
+    static constexpr size_t kMostShared = 1 << 14;
+    std::unordered_map<std::string, QString> m_texts;
+};
+
 // One specimen entry; none when it is left out. Sets `invalid` when the entry is unusable.
 std::optional<Specimen> readSpecimen(const Json &entry, size_t index,
                                      const AnalysisFileConversion &conversion,
                                      const std::optional<ScaleCalibration> &calibration,
-                                     bool &invalid, QList<QByteArray> &unknown)
+                                     SharedTexts &shared, bool &invalid, QList<QByteArray> &unknown)
 {
     if (!entry.is_object()) {
         invalid = true;
@@ -125,11 +158,11 @@ std::optional<Specimen> readSpecimen(const Json &entry, size_t index,
     QString type;
     bool usable = readText(entry, "type", type) && !type.isEmpty();
     usable = readText(entry, "id", specimen.id) && usable;
-    usable = readText(entry, "speciesName", specimen.speciesName) && usable;
-    usable = readText(entry, "speciesId", specimen.speciesId) && usable;
-    usable = readText(entry, "group", specimen.group) && usable;
-    usable = readText(entry, "groupId", specimen.groupId) && usable;
-    usable = readText(entry, "groupColor", specimen.groupColor) && usable;
+    usable = shared.read(entry, "speciesName", specimen.speciesName) && usable;
+    usable = shared.read(entry, "speciesId", specimen.speciesId) && usable;
+    usable = shared.read(entry, "group", specimen.group) && usable;
+    usable = shared.read(entry, "groupId", specimen.groupId) && usable;
+    usable = shared.read(entry, "groupColor", specimen.groupColor) && usable;
     if (member(entry, "createdAt"))
         usable = readText(entry, "createdAt", specimen.createdAt) && usable;
     else
@@ -227,9 +260,10 @@ void readSpecimens(Json &file, const AnalysisFileConversion &conversion, Analysi
     Json &stored = *file.find(kSpecimens);
     QList<Specimen> specimens;
     specimens.reserve(qsizetype(stored.size()));
+    SharedTexts shared;
     for (size_t i = 0; i < stored.size(); ++i) {
         if (std::optional<Specimen> specimen =
-                readSpecimen(stored[i], i, conversion, record.data.scaleCalibration,
+                readSpecimen(stored[i], i, conversion, record.data.scaleCalibration, shared,
                              record.specimenStructureInvalid, record.data.unknownSpecimens))
             specimens.append(std::move(*specimen));
         stored[i] = nullptr;

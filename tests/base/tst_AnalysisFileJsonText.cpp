@@ -62,6 +62,18 @@ private slots:
                      "{\n  \"z\": 1,\n  \"a\": [\n    true,\n    null\n  ],\n  \"m\": {}\n}"));
     }
 
+    // Long strings are taken from the reader's buffer whole, and the strings after them are
+    // read as they stand.
+    void longStringsReadWhole()
+    {
+        const std::string longX(70'000, 'X');
+        const std::string longY(100'000, 'Y');
+        const std::string text = "[\"" + longX + "\", \"ab\", {\"k\": \"" + longY + "\"}, \"\"]";
+        const JsonReadResult result = readJsonText(text);
+        QVERIFY(result.ok());
+        QVERIFY(result.value == Json::array({longX, "ab", Json{{"k", longY}}, ""}));
+    }
+
     // A key given twice keeps its first place and takes its last value, in small objects and
     // in objects large enough to be looked up by hash.
     void repeatedKeys_data()
@@ -147,6 +159,8 @@ private slots:
                           "\"k7\":7,\"k8\":8,\"k9\":9,\"ka\":0,\"kb\":0,\"kc\":0,\"kd\":0,"
                           "\"ke\":0,\"kf\":0,\"kg\":0,\"kh\":0}")
             << size_t(18 * 48);
+        QTest::newRow("a string too long to copy")
+            << QByteArray("[\"" + QByteArray(70'000, 'x') + "\", \"after\"]") << size_t(70'000);
     }
     void memoryBoundIsExact()
     {

@@ -16,6 +16,8 @@ using Members = Json::object_t::Container;
 
 // Objects this large look their keys up in a hash table; smaller ones by a short scan.
 constexpr size_t kIndexedObjectSize = 16;
+// Strings this long are taken from the reader's buffer rather than copied.
+constexpr size_t kMovedString = size_t(1) << 16;
 // nlohmann reports a number beyond the double range with this exception id.
 constexpr int kNumberOverflowId = 406;
 
@@ -131,9 +133,15 @@ public:
     {
         return place(Json(value)) != nullptr;
     }
-    // Copied rather than moved: the copy has the string's size, the reader's buffer may be far
-    // larger.
-    bool string(std::string &value) { return place(Json(value)) != nullptr; }
+    // A short string is copied rather than moved: the copy has the string's size, the reader's
+    // buffer may be far larger. A long one is moved: a copy would hold it twice at once, and
+    // the buffer's room beyond its size is at most what the string itself takes.
+    bool string(std::string &value)
+    {
+        if (value.size() >= kMovedString)
+            return place(Json(std::move(value))) != nullptr;
+        return place(Json(value)) != nullptr;
+    }
     bool binary(Json::binary_t &) { return fail(JsonReadError::Kind::Syntax, "binary value"); }
 
     bool start_object(std::size_t) { return open(Json::value_t::object); }
