@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <algorithm>
 #include <utility>
 
 namespace duvuved {
@@ -270,8 +271,11 @@ std::optional<QByteArray> FileAccess::readFileBytes(const QString &path, qint64 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return fail(file.errorString());
-    // One byte more than allowed tells a file that grew since its size was looked at.
-    QByteArray bytes = file.read(maxBytes + 1);
+    // One byte more than allowed tells a file that grew since its size was looked at; the room
+    // asked for is the file's own size and that byte, not all that is allowed.
+    QByteArray bytes = file.read(std::min(maxBytes, info.size()) + 1);
+    if (bytes.size() > info.size() && bytes.size() <= maxBytes)
+        bytes += file.read(maxBytes + 1 - bytes.size()); // it grew: read on to the bound
     if (file.error() != QFileDevice::NoError)
         return fail(file.errorString());
     if (bytes.size() > maxBytes)

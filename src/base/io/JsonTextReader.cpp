@@ -13,6 +13,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using Members = Json::object_t::Container;
+// The members of an object while it is read. Their keys are not const, so the list grows and
+// is handed over by moving its members, where a list of the object's own kind would copy each
+// member whole, with all it holds, every time it grew.
+using Gathered = std::vector<std::pair<std::string, Json>>;
 
 // Objects this large look their keys up in a hash table; smaller ones by a short scan.
 constexpr size_t kIndexedObjectSize = 16;
@@ -73,7 +77,7 @@ size_t contentMemory(const Json &value)
 class MemberIndex
 {
 public:
-    std::optional<size_t> find(const Members &members, std::string_view key) const
+    std::optional<size_t> find(const Gathered &members, std::string_view key) const
     {
         if (m_slots.empty())
             return std::nullopt;
@@ -86,7 +90,7 @@ public:
     }
 
     // Takes in the last member, and every earlier one the first time.
-    void add(const Members &members)
+    void add(const Gathered &members)
     {
         if (members.size() * 2 > m_slots.size()) {
             m_slots.assign(std::max<size_t>(64, m_slots.size() * 2), 0);
@@ -98,7 +102,7 @@ public:
     }
 
 private:
-    void insert(const Members &members, size_t number)
+    void insert(const Gathered &members, size_t number)
     {
         const size_t mask = m_slots.size() - 1;
         size_t at = std::hash<std::string_view>{}(members[number].first) & mask;
@@ -152,7 +156,7 @@ public:
     bool key(std::string &name)
     {
         Frame &top = m_stack.back();
-        auto &members = static_cast<Members &>(top.container->get_ref<Json::object_t &>());
+        Gathered &members = m_gathered[m_stack.size() - 1];
         std::optional<size_t> found;
         if (members.size() >= kIndexedObjectSize) {
             found = top.index.find(members, name);
@@ -243,17 +247,26 @@ private:
         if (!container)
             return false;
         m_stack.push_back(Frame{container, nullptr, {}});
+        if (m_gathered.size() < m_stack.size())
+            m_gathered.emplace_back();
         return true;
     }
 
-    // A finished list or object gives back the room its growth left over.
+    // A finished list gives back the room its growth left over; a finished object takes its
+    // members, moved, into a list of their exact number.
     bool close()
     {
         Json &container = *m_stack.back().container;
-        if (container.is_array())
+        if (container.is_array()) {
             container.get_ref<Json::array_t &>().shrink_to_fit();
-        else
-            static_cast<Members &>(container.get_ref<Json::object_t &>()).shrink_to_fit();
+        } else {
+            Gathered &gathered = m_gathered[m_stack.size() - 1];
+            auto &members = static_cast<Members &>(container.get_ref<Json::object_t &>());
+            members.reserve(gathered.size());
+            for (auto &[name, value] : gathered)
+                members.emplace_back(std::move(name), std::move(value));
+            gathered.clear(); // keeps its room for the next object at this depth
+        }
         m_stack.pop_back();
         return true;
     }
@@ -262,6 +275,8 @@ private:
     const JsonReadLimits &m_limits;
     const size_t m_memoryBudget;
     std::vector<Frame> m_stack;
+    // The members of the object open at each depth, gathered until it closes.
+    std::vector<Gathered> m_gathered;
     size_t m_values = 0;
     size_t m_memory = 0;
     size_t m_errorPosition = 0;
