@@ -1,6 +1,7 @@
 #include "ImageFileChooser.h"
 
 #include "base/Messages.h"
+#include "base/io/PhotoSuffixes.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -15,11 +16,7 @@ namespace duvuved {
 QStringList imageFilePatterns()
 {
     static const QStringList patterns = [] {
-        const QStringList extensions{QStringLiteral("jpg"),  QStringLiteral("jpeg"),
-                                     QStringLiteral("jpe"),  QStringLiteral("jfif"),
-                                     QStringLiteral("png"),  QStringLiteral("tif"),
-                                     QStringLiteral("tiff"), QStringLiteral("webp"),
-                                     QStringLiteral("bmp"),  QStringLiteral("gif")};
+        const QStringList &extensions = photoSuffixes();
         QStringList list;
         for (const QString &extension : extensions)
             list << QStringLiteral("*.") + extension;
