@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 
 #include <algorithm>
 
@@ -84,14 +83,7 @@ QList<SurveyPhoto> listSurveyPhotos(const QString &folder)
     QList<SurveyPhoto> photos;
     photos.reserve(names.size());
     for (const QString &name : std::as_const(names)) {
-        SurveyPhoto photo;
-        photo.fileName = name;
-        photo.analysisFileName = surveyAnalysisFileName(name, names);
-        QImageReader reader(QDir(folder).filePath(name));
-        reader.setAutoTransform(false);
-        photo.size = reader.size();
-        photo.readable = reader.canRead() && photo.size.isValid() && !photo.size.isEmpty();
-        photos.append(photo);
+        photos.append({name, surveyAnalysisFileName(name, names)});
     }
     return photos;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QList>
-#include <QSize>
 #include <QString>
 
 namespace duvuved {
@@ -12,8 +11,6 @@ struct SurveyPhoto
 {
     QString fileName;         // as it stands in the folder
     QString analysisFileName; // the analysis file beside it, read and written by the survey
-    bool readable = false;    // its header reads as an image of a size
-    QSize size;               // the size its header gives, before any Exif turn
 
     bool operator==(const SurveyPhoto &) const = default;
 };
@@ -24,8 +21,8 @@ struct SurveyPhoto
 bool naturalLess(const QString &a, const QString &b);
 
 // The photographs of `folder` (not of its subfolders), by file name in natural order: every
-// file with a photo's ending, its header alone read to tell whether it is readable. A photo
-// whose header cannot be read is listed, marked unreadable. Nothing is decoded.
+// file with a photo's ending, readable or not. Only the folder is read, none of its files, so
+// a folder of hundreds of photos is listed at once.
 QList<SurveyPhoto> listSurveyPhotos(const QString &folder);
 
 // The analysis file of `photoFileName` among `photoFileNames`: the name the save flow proposes,

@@ -3,10 +3,12 @@
 
 #include "files/SurveyListing.h"
 #include "files/SurveyProgress.h"
+#include "files/SurveyScan.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -66,8 +68,7 @@ private slots:
         QCOMPARE(names, sorted);
     }
 
-    // Only the folder's own photos, by their endings, in natural order; a photo whose header
-    // does not read is listed as unreadable.
+    // Only the folder's own photos, by their endings, in natural order, readable or not.
     void listsTheFoldersPhotos()
     {
         QTemporaryDir folder;
@@ -85,12 +86,72 @@ private slots:
         const QList<SurveyPhoto> photos = listSurveyPhotos(folder.path());
         QCOMPARE(namesOf(photos),
                  (QStringList{"P2_quadrat.JPG", "P3.png", "P4.jpg", "P10_quadrat.jpg"}));
-        QVERIFY(photos[0].readable);
-        QCOMPARE(photos[0].size, QSize(40, 30));
-        QVERIFY(photos[1].readable);
-        QVERIFY(!photos[2].readable);
         QCOMPARE(photos[0].analysisFileName, QStringLiteral("P2_quadrat_Output.json"));
         QCOMPARE(photos[3].analysisFileName, QStringLiteral("P10_quadrat_Output.json"));
+    }
+
+    // The worker reads each photo's header, thumbnail and analysis in the survey's order and
+    // reports them one by one; a photo that does not open is reported unreadable.
+    void theScanReadsEveryEntry()
+    {
+        QTemporaryDir folder;
+        const QDir dir(folder.path());
+        QImage wide(800, 400, QImage::Format_RGB32);
+        wide.fill(Qt::darkGreen);
+        QVERIFY(wide.save(dir.filePath("quadrat_07.jpg"), "JPG"));
+        QVERIFY(writeBytes(dir.filePath("quadrat_08.jpg"), "not a photo at all"));
+        QVERIFY(writePhoto(dir.filePath("quadrat_09.png"), "PNG"));
+        QVERIFY(writeBytes(dir.filePath("quadrat_07_Output.json"),
+                           writeText(smallAnalysis(), smallImage())));
+
+        const QList<SurveyPhoto> photos = listSurveyPhotos(folder.path());
+        QCOMPARE(photos.size(), 3);
+        SurveyScan scan;
+        QList<int> order;
+        QList<SurveyEntry> entries(3);
+        connect(&scan, &SurveyScan::entryRead, this, [&](int index, const SurveyEntry &entry) {
+            order.append(index);
+            entries[index] = entry;
+        });
+        QSignalSpy finished(&scan, &SurveyScan::finished);
+        scan.start(folder.path(), photos);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(order, (QList<int>{0, 1, 2}));
+        QVERIFY(entries[0].readable);
+        QCOMPARE(entries[0].size, QSize(800, 400));
+        QCOMPARE(entries[0].thumbnail.size(), QSize(160, 80));
+        QCOMPARE(entries[0].progress.file, SurveyProgress::File::Read);
+        QCOMPARE(entries[0].progress.fauna, 1);
+        QVERIFY(!entries[1].readable);
+        QVERIFY(entries[1].thumbnail.isNull());
+        QVERIFY(entries[2].readable);
+        QCOMPARE(entries[2].size, QSize(40, 30));
+        QVERIFY(!entries[2].thumbnail.isNull());
+        QCOMPARE(entries[2].progress.file, SurveyProgress::File::None);
+    }
+
+    // A scan stopped, or started again, reports nothing more of what it was reading.
+    void aStoppedScanReportsNothingMore()
+    {
+        QTemporaryDir folder;
+        for (int i = 0; i < 40; ++i)
+            QVERIFY(
+                writePhoto(QDir(folder.path()).filePath(QStringLiteral("P%1.png").arg(i)), "PNG"));
+        const QList<SurveyPhoto> photos = listSurveyPhotos(folder.path());
+        int reports = 0;
+        {
+            SurveyScan scan;
+            connect(&scan, &SurveyScan::entryRead, this, [&] { ++reports; });
+            scan.start(folder.path(), photos);
+            scan.stop();
+            QVERIFY(!scan.isRunning());
+            const int atStop = reports;
+            QTest::qWait(50);
+            QCOMPARE(reports, atStop);
+            scan.start(folder.path(), photos.mid(0, 2));
+        } // destroyed while reading
+        QTest::qWait(50);
+        QVERIFY(reports <= 2);
     }
 
     void aFolderWithoutPhotosListsNone()
