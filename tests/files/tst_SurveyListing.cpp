@@ -3,6 +3,7 @@
 
 #include "files/SurveyListing.h"
 #include "files/SurveyProgress.h"
+#include "files/SurveySave.h"
 #include "files/SurveyScan.h"
 
 #include <QDir>
@@ -152,6 +153,38 @@ private slots:
         } // destroyed while reading
         QTest::qWait(50);
         QVERIFY(reports <= 2);
+    }
+
+    // Going on saves without asking, atomically, but never over a file that is not this
+    // photo's analysis unless the user agreed.
+    void savingBesideThePhoto()
+    {
+        QTemporaryDir folder;
+        const QString path = QDir(folder.path()).filePath("quadrat_07_Output.json");
+        const AnalysisData data = smallAnalysis();
+        using Outcome = SurveySaveResult::Outcome;
+        QCOMPARE(saveSurveyAnalysis(data, smallImage(), path, false).outcome, Outcome::Saved);
+        QCOMPARE(readSurveyProgress(path, "quadrat_07.jpg").flora, 3);
+        QCOMPARE(saveSurveyAnalysis(data, smallImage(), path, false).outcome, Outcome::Saved);
+
+        AnalysisFileImage other = smallImage();
+        other.fileName = QStringLiteral("quadrat_08.jpg");
+        QCOMPARE(saveSurveyAnalysis(data, other, path, false).outcome, Outcome::NeedsConsent);
+        QCOMPARE(readSurveyProgress(path, "quadrat_07.jpg").file, SurveyProgress::File::Read);
+
+        QVERIFY(writeBytes(path, "{ cut"));
+        QCOMPARE(saveSurveyAnalysis(data, smallImage(), path, false).outcome,
+                 Outcome::NeedsConsent);
+        QCOMPARE(readSurveyProgress(path, "quadrat_07.jpg").file, SurveyProgress::File::Unreadable);
+        QCOMPARE(saveSurveyAnalysis(data, smallImage(), path, true).outcome, Outcome::Saved);
+        QCOMPARE(readSurveyProgress(path, "quadrat_07.jpg").fauna, 1);
+
+        const SurveySaveResult nowhere =
+            saveSurveyAnalysis(data, smallImage(), folder.path() + "/gone/a.json", false);
+        QCOMPARE(nowhere.outcome, Outcome::Failed);
+        QVERIFY(!nowhere.error.isEmpty());
+        QVERIFY(isSurveyFolderWritable(folder.path()));
+        QVERIFY(!isSurveyFolderWritable(folder.path() + "/gone"));
     }
 
     void aFolderWithoutPhotosListsNone()
