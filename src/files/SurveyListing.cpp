@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 
@@ -41,6 +42,13 @@ int compareNumbers(QStringView a, QStringView b)
 QString nameWithoutSuffix(const QString &fileName)
 {
     return QFileInfo(fileName).completeBaseName();
+}
+
+// The analysis file of a photo whose name another photo of the folder shares.
+QString sharedAnalysisFileName(const QString &photoFileName)
+{
+    return nameWithoutSuffix(photoFileName) + QLatin1Char('_') + QFileInfo(photoFileName).suffix() +
+           QStringLiteral("_Output.json");
 }
 
 } // namespace
@@ -80,10 +88,16 @@ QList<SurveyPhoto> listSurveyPhotos(const QString &folder)
         if (file.isFile() && hasPhotoSuffix(file.fileName()))
             names.append(file.fileName());
     std::sort(names.begin(), names.end(), naturalLess);
+    // Names shared by photos of different endings, counted once for the whole folder.
+    QHash<QString, int> shared;
+    for (const QString &name : std::as_const(names))
+        ++shared[nameWithoutSuffix(name)];
     QList<SurveyPhoto> photos;
     photos.reserve(names.size());
     for (const QString &name : std::as_const(names)) {
-        photos.append({name, surveyAnalysisFileName(name, names)});
+        const QString stem = nameWithoutSuffix(name);
+        photos.append({name, shared.value(stem) > 1 ? sharedAnalysisFileName(name)
+                                                    : stem + QStringLiteral("_Output.json")});
     }
     return photos;
 }
@@ -95,10 +109,7 @@ QString surveyAnalysisFileName(const QString &photoFileName, const QStringList &
         std::any_of(photoFileNames.begin(), photoFileNames.end(), [&](const QString &other) {
             return other != photoFileName && nameWithoutSuffix(other) == name;
         });
-    if (!shared)
-        return name + QStringLiteral("_Output.json");
-    return name + QLatin1Char('_') + QFileInfo(photoFileName).suffix() +
-           QStringLiteral("_Output.json");
+    return shared ? sharedAnalysisFileName(photoFileName) : name + QStringLiteral("_Output.json");
 }
 
 QString proposedStation(const QString &photoFileName)
