@@ -4,6 +4,7 @@
 #include "base/Messages.h"
 #include "base/TextBounds.h"
 #include "base/widgets/Chip.h"
+#include "base/widgets/DialogParts.h"
 #include "base/widgets/ThemedLabel.h"
 
 #include <QEvent>
@@ -14,29 +15,12 @@
 
 namespace duvuved {
 
-namespace {
-
-QWidget *makeDivider(QWidget *parent)
-{
-    auto *line = new QWidget(parent);
-    line->setFixedHeight(1);
-    line->setAutoFillBackground(true);
-    QPalette p = line->palette();
-    p.setColor(QPalette::Window, Theme::divider);
-    line->setPalette(p);
-    return line;
-}
-
-} // namespace
-
 SaveDialog::SaveDialog(const Messages &messages, FileAccess &files, ToastProvider &toasts,
                        QWidget *parent)
     : ModalDialog(parent), m_messages(messages)
 {
     auto *content = new QWidget(this);
-    auto *column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2 * Theme::spacing);
+    auto *column = makeDialogColumn(content, 2 * Theme::spacing);
 
     m_prompt = makeLabel(Theme::TextRole::Body, content);
     column->addWidget(m_prompt);

@@ -5,6 +5,7 @@
 #include "ModeSwitch.h"
 #include "base/Messages.h"
 #include "base/widgets/ActionButton.h"
+#include "base/widgets/DialogParts.h"
 #include "base/widgets/Notice.h"
 #include "base/widgets/ThemedLabel.h"
 #include "categories/CategoryColors.h"
@@ -22,28 +23,11 @@
 
 namespace duvuved {
 
-namespace {
-
-QWidget *divider(QWidget *parent)
-{
-    auto *line = new QWidget(parent);
-    line->setFixedHeight(1);
-    line->setAutoFillBackground(true);
-    QPalette p = line->palette();
-    p.setColor(QPalette::Window, Theme::divider);
-    line->setPalette(p);
-    return line;
-}
-
-} // namespace
-
 CategoryManager::CategoryManager(const Messages &messages, CategoryProvider &categories,
                                  QWidget *parent)
     : QWidget(parent), m_messages(messages), m_categories(categories)
 {
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(Theme::spacing);
+    auto *column = makeDialogColumn(this, Theme::spacing);
 
     auto *header = new QHBoxLayout;
     header->setSpacing(Theme::spacing);
@@ -65,13 +49,10 @@ CategoryManager::CategoryManager(const Messages &messages, CategoryProvider &cat
     column->addWidget(m_notice);
     m_customNotice = new Notice(Severity::Info, Notice::Variant::Outlined, this);
     column->addWidget(m_customNotice);
-    column->addWidget(divider(this));
+    column->addWidget(makeDivider(this));
 
-    m_scroll = new QScrollArea(this);
+    m_scroll = makeVerticalScrollArea(this);
     m_scroll->setFixedHeight(300);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *listWidget = new QWidget(m_scroll);
     m_list = new QVBoxLayout(listWidget);
     m_list->setContentsMargins(0, 0, 4, 0);

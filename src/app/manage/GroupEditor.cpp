@@ -5,6 +5,7 @@
 #include "base/TextBounds.h"
 #include "base/ToastProvider.h"
 #include "base/widgets/ActionButton.h"
+#include "base/widgets/DialogParts.h"
 #include "base/widgets/Icons.h"
 #include "base/widgets/Notice.h"
 #include "base/widgets/ThemedLabel.h"
@@ -21,28 +22,11 @@
 
 namespace duvuved {
 
-namespace {
-
-QWidget *divider(QWidget *parent)
-{
-    auto *line = new QWidget(parent);
-    line->setFixedHeight(1);
-    line->setAutoFillBackground(true);
-    QPalette p = line->palette();
-    p.setColor(QPalette::Window, Theme::divider);
-    line->setPalette(p);
-    return line;
-}
-
-} // namespace
-
 GroupEditor::GroupEditor(const Messages &messages, SpeciesProvider &species, ToastProvider &toasts,
                          SpeciesType mode, QWidget *parent)
     : QWidget(parent), m_messages(messages), m_species(species), m_toasts(toasts), m_mode(mode)
 {
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = makeDialogColumn(this, 0);
     auto *header = new QHBoxLayout;
     header->setContentsMargins(0, Theme::spacing, 0, Theme::spacing);
     m_title = makeLabel(Theme::TextRole::Title, this);
@@ -52,7 +36,7 @@ GroupEditor::GroupEditor(const Messages &messages, SpeciesProvider &species, Toa
     header->addWidget(m_title, 1);
     header->addWidget(m_add);
     column->addLayout(header);
-    column->addWidget(divider(this));
+    column->addWidget(makeDivider(this));
     m_list = new QVBoxLayout;
     m_list->setSpacing(0);
     column->addLayout(m_list);
@@ -278,7 +262,7 @@ void GroupEditor::refresh()
         }
         m_rows.append(row);
         rows->addWidget(row);
-        rows->addWidget(divider(m_listHost));
+        rows->addWidget(makeDivider(m_listHost));
     }
     m_empty->setVisible(list.isEmpty());
     retranslate();

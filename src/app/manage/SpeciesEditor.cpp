@@ -5,6 +5,7 @@
 #include "base/TextBounds.h"
 #include "base/ToastProvider.h"
 #include "base/widgets/ActionButton.h"
+#include "base/widgets/DialogParts.h"
 #include "base/widgets/Notice.h"
 #include "base/widgets/SelectField.h"
 #include "base/widgets/ThemedLabel.h"
@@ -20,30 +21,13 @@
 
 namespace duvuved {
 
-namespace {
-
-QWidget *divider(QWidget *parent)
-{
-    auto *line = new QWidget(parent);
-    line->setFixedHeight(1);
-    line->setAutoFillBackground(true);
-    QPalette p = line->palette();
-    p.setColor(QPalette::Window, Theme::divider);
-    line->setPalette(p);
-    return line;
-}
-
-} // namespace
-
 SpeciesEditor::SpeciesEditor(const Messages &messages, SpeciesProvider &species,
                              const SpecimenProvider &specimens, ToastProvider &toasts,
                              SpeciesType mode, QWidget *parent)
     : QWidget(parent), m_messages(messages), m_species(species), m_specimens(specimens),
       m_toasts(toasts), m_mode(mode)
 {
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = makeDialogColumn(this, 0);
     auto *header = new QHBoxLayout;
     header->setContentsMargins(0, Theme::spacing, 0, Theme::spacing);
     m_title = makeLabel(Theme::TextRole::Title, this);
@@ -56,7 +40,7 @@ SpeciesEditor::SpeciesEditor(const Messages &messages, SpeciesProvider &species,
     m_filterField = new SelectField(this);
     column->addWidget(m_filterField);
     column->addSpacing(Theme::spacing);
-    column->addWidget(divider(this));
+    column->addWidget(makeDivider(this));
     m_noGroups = new Notice(Severity::Info, Notice::Variant::Standard, this);
     column->addWidget(m_noGroups);
     m_list = new QVBoxLayout;
@@ -316,7 +300,7 @@ void SpeciesEditor::refresh()
         }
         m_rows.append(row);
         rows->addWidget(row);
-        rows->addWidget(divider(m_listHost));
+        rows->addWidget(makeDivider(m_listHost));
     }
     m_add->setEnabled(!modeGroups.isEmpty());
     m_noGroups->setVisible(modeGroups.isEmpty());

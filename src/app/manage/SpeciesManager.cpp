@@ -3,6 +3,7 @@
 #include "GroupEditor.h"
 #include "SpeciesEditor.h"
 #include "base/Messages.h"
+#include "base/widgets/DialogParts.h"
 #include "base/widgets/Theme.h"
 #include "files/CatalogFileSection.h"
 
@@ -17,40 +18,20 @@
 
 namespace duvuved {
 
-namespace {
-
-QWidget *divider(QWidget *parent)
-{
-    auto *line = new QWidget(parent);
-    line->setFixedHeight(1);
-    line->setAutoFillBackground(true);
-    QPalette p = line->palette();
-    p.setColor(QPalette::Window, Theme::divider);
-    line->setPalette(p);
-    return line;
-}
-
-} // namespace
-
 SpeciesManager::SpeciesManager(const Messages &messages, SpeciesProvider &species,
                                const SpecimenProvider &specimens, ToastProvider &toasts,
                                FileAccess &files, SpeciesType mode, QWidget *parent)
     : QWidget(parent), m_messages(messages)
 {
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto *column = makeDialogColumn(this, 0);
     m_tabs = new QTabBar(this);
     m_tabs->addTab(QString());
     m_tabs->addTab(QString());
     m_tabs->setExpanding(false);
     column->addWidget(m_tabs);
-    column->addWidget(divider(this));
+    column->addWidget(makeDivider(this));
 
-    m_scroll = new QScrollArea(this);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll = makeVerticalScrollArea(this);
     m_stack = new QStackedWidget(m_scroll);
     m_groups = new GroupEditor(messages, species, toasts, mode, m_stack);
     m_species = new SpeciesEditor(messages, species, specimens, toasts, mode, m_stack);
@@ -60,7 +41,7 @@ SpeciesManager::SpeciesManager(const Messages &messages, SpeciesProvider &specie
     column->addWidget(m_scroll, 1);
     showPage(0);
 
-    column->addWidget(divider(this));
+    column->addWidget(makeDivider(this));
     m_file = new CatalogFileSection(messages, species, specimens, toasts, files, mode, this);
     column->addWidget(m_file);
 
