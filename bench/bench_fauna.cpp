@@ -3,104 +3,39 @@
 // list section rebuilt for all the markers. Each figure is printed against its target and against
 // a baseline measured in the same run, the two measured by turns so a busy moment of the shared
 // machine weighs on both alike.
-#include "BenchCommon.h"
+#include "BenchSession.h"
 
 #include "app/sections/FaunaSpecimenList.h"
-#include "base/LanguageProvider.h"
-#include "base/Messages.h"
-#include "canvas/AnalysisCanvas.h"
-#include "canvas/ImageProvider.h"
-#include "canvas/LayerSystem.h"
-#include "canvas/ZoomProvider.h"
-#include "species/SpeciesProvider.h"
-#include "specimens/SpecimenProvider.h"
 #include "specimens/fauna/FaunaLayer.h"
 #include "specimens/fauna/FaunaLayerFeed.h"
 #include "specimens/fauna/FaunaMarkGeometry.h"
 #include "specimens/fauna/FaunaMarkerPainter.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QRandomGenerator>
-#include <QScrollArea>
-#include <QTemporaryDir>
-#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 using namespace duvuved;
+using duvuved::bench::elapsedMs;
+using duvuved::bench::median;
 using duvuved::bench::report;
-
-namespace {
-
-double elapsedMs(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e6;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-void waitExposed(QWidget &widget)
-{
-    QElapsedTimer exposing;
-    exposing.start();
-    while ((!widget.windowHandle() || !widget.windowHandle()->isExposed()) &&
-           exposing.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-}
-
-// Lays out and paints the list section as the event loop would after a change.
-void settleList(QWidget &window)
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    window.repaint();
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    std::printf("Generating a 6000 x 4000 JPEG photo...\n");
-    const QString photoPath = bench::writeBenchPhoto(dir.path());
-
-    Messages messages;
-    messages.load(QStringLiteral("fr"));
-    LanguageProvider language(messages);
-    SpeciesProvider species(language);
-    SpecimenProvider store(species);
-    ImageProvider image;
-    ZoomProvider zoom;
-    AnalysisCanvas canvas(messages, image, zoom);
+    bench::SpecimenBench bench;
+    SpeciesProvider &species = bench.species;
+    SpecimenProvider &store = bench.store;
+    AnalysisCanvas &canvas = bench.canvas;
     auto *feed = new FaunaLayerFeed(canvas.layerSystem(), store);
-    canvas.resize(1600, 1000);
-    canvas.show();
-    waitExposed(canvas);
-    if (!image.handleImageLoad(photoPath))
-        qFatal("cannot load the benchmark photo");
-    // The remaining reduced copies of the photo are made in the event loop.
-    for (int i = 0; i < 50; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-
-    QScrollArea listWindow;
-    auto *list = new FaunaSpecimenList(messages, species, store);
-    listWindow.setWidget(list);
-    listWindow.setWidgetResizable(true);
-    listWindow.resize(420, 1000);
-    listWindow.show();
-    waitExposed(listWindow);
+    bench.showPhoto();
+    auto *list = new FaunaSpecimenList(bench.messages, species, store);
+    bench.showList(list);
 
     // 1 000 markers of 40 species over the whole surface, as a loaded analysis.
     store.setAnalysisMode(AnalysisMode::Fauna);
@@ -116,19 +51,11 @@ int main(int argc, char **argv)
     QRandomGenerator random(7);
     QList<Specimen> markers;
     for (int i = 0; i < 1000; ++i) {
-        Specimen specimen;
-        specimen.id = QStringLiteral("specimen-%1").arg(i);
-        specimen.type = SpecimenType::Fauna;
-        const Species &kind = forty.at(i % forty.size());
-        const SpeciesGroup &group = groups.at(i % forty.size());
-        specimen.speciesName = kind.name;
-        specimen.speciesId = *kind.id;
-        specimen.group = group.name;
-        specimen.groupId = *group.id;
-        specimen.groupColor = group.color;
+        Specimen specimen = bench::SpecimenBench::specimenOf(
+            SpecimenType::Fauna, QStringLiteral("specimen-%1").arg(i), groups.at(i % forty.size()),
+            forty.at(i % forty.size()), i + 1);
         specimen.coordinates = QList<QPointF>{QPointF(20 + random.bounded(surface.width() - 40),
                                                       20 + random.bounded(surface.height() - 40))};
-        specimen.roiIndex = i + 1;
         specimen.abundance = 1;
         markers.append(specimen);
     }
@@ -140,10 +67,10 @@ int main(int argc, char **argv)
     std::vector<double> bareLoads;
     for (int round = 0; round < 7; ++round) {
         store.setSpecimens({});
-        settleList(listWindow);
+        bench.settleList();
         rebuilds.push_back(elapsedMs([&] {
             store.setSpecimens(markers);
-            settleList(listWindow);
+            bench.settleList();
         }));
         bare.setSpecimens({});
         bareLoads.push_back(elapsedMs([&] { bare.setSpecimens(markers); }));
@@ -153,13 +80,6 @@ int main(int argc, char **argv)
     std::printf("list entries: %lld, specimens: %lld\n", qlonglong(list->entries().size()),
                 qlonglong(store.specimens().size()));
 
-    const auto sendMouse = [&](QEvent::Type type, QPointF surfacePoint, Qt::MouseButton button,
-                               Qt::MouseButtons held) {
-        const QPointF at =
-            canvas.mapping().mapFromSurface(zoom.panOffset() + zoom.zoomLevel() * surfacePoint);
-        QMouseEvent event(type, at, at, canvas.mapToGlobal(at), button, held, Qt::NoModifier);
-        QApplication::sendEvent(&canvas, &event);
-    };
     const auto markerPoint = [&](int index) {
         return std::get<QList<QPointF>>(store.specimens().at(index).coordinates).first();
     };
@@ -173,12 +93,9 @@ int main(int argc, char **argv)
     // and the canvas paints the part the layer asked to paint again (the whole canvas when it
     // asked for all); baseline: a frame of the photo's cached pixels alone (the fauna layer
     // off), the whole canvas.
-    QRegion asked;
-    bool askedAll = false;
-    QObject::connect(&canvas.layerSystem(), &LayerSystem::redrawAreaRequested,
-                     [&asked](const QRegion &area) { asked += area; });
-    QObject::connect(&canvas.layerSystem(), &LayerSystem::redrawRequested,
-                     [&askedAll] { askedAll = true; });
+    QRegion &asked = bench.asked;
+    bool &askedAll = bench.askedAll;
+    bench.watchRedraws();
     showMarkers(true);
     canvas.repaint();
     const int fullBefore = feed->painter().fullRenders();
@@ -198,7 +115,7 @@ int main(int argc, char **argv)
         asked = QRegion();
         askedAll = false;
         hovers.push_back(elapsedMs([&] {
-            sendMouse(QEvent::MouseMove, target, Qt::NoButton, Qt::NoButton);
+            bench.sendMouse(QEvent::MouseMove, target, Qt::NoButton, Qt::NoButton);
             if (askedAll || asked.isEmpty())
                 canvas.repaint();
             else
@@ -239,9 +156,9 @@ int main(int argc, char **argv)
                                           canvas.layerSystem().renderContext().screenScale()) >= 0);
         const qsizetype before = store.specimens().size();
         clicks.push_back(elapsedMs([&] {
-            sendMouse(QEvent::MouseButtonPress, spot, Qt::LeftButton, Qt::LeftButton);
-            sendMouse(QEvent::MouseButtonRelease, spot, Qt::LeftButton, Qt::NoButton);
-            settleList(listWindow);
+            bench.sendMouse(QEvent::MouseButtonPress, spot, Qt::LeftButton, Qt::LeftButton);
+            bench.sendMouse(QEvent::MouseButtonRelease, spot, Qt::LeftButton, Qt::NoButton);
+            bench.settleList();
             canvas.repaint();
         }));
         added += int(store.specimens().size() - before);

@@ -4,16 +4,10 @@
 // against its target and against the photo's cached pixels painted alone in the same run, the
 // two measured by turns so a busy moment of the shared machine weighs on both alike. The grid
 // and fauna markers of a full session are not drawn here: this measures the flora layer alone.
-#include "BenchCommon.h"
 #include "BenchGrid.h"
+#include "BenchSession.h"
 
 #include "app/sections/FloraSpecimenList.h"
-#include "base/LanguageProvider.h"
-#include "base/Messages.h"
-#include "canvas/AnalysisCanvas.h"
-#include "canvas/ImageProvider.h"
-#include "canvas/LayerSystem.h"
-#include "canvas/ZoomProvider.h"
 #include "categories/CategoriesLayerFeed.h"
 #include "categories/CategoryProvider.h"
 #include "categories/CategorySets.h"
@@ -21,19 +15,13 @@
 #include "categories/GridProvider.h"
 #include "categories/HistoryProvider.h"
 #include "categories/SelectionProvider.h"
-#include "species/SpeciesProvider.h"
-#include "specimens/SpecimenProvider.h"
 #include "specimens/fauna/FaunaLayerFeed.h"
 #include "specimens/flora/FloraLayerFeed.h"
 #include "specimens/flora/FloraOutlineCache.h"
 #include "specimens/geometry/ShapePath.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QRandomGenerator>
-#include <QScrollArea>
-#include <QTemporaryDir>
-#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -44,7 +32,6 @@ using namespace duvuved;
 using duvuved::bench::elapsedMs;
 using duvuved::bench::median;
 using duvuved::bench::report;
-using duvuved::bench::waitExposed;
 
 namespace {
 
@@ -68,18 +55,10 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    std::printf("Generating a 6000 x 4000 JPEG photo...\n");
-    const QString photoPath = bench::writeBenchPhoto(dir.path());
-
-    Messages messages;
-    messages.load(QStringLiteral("fr"));
-    LanguageProvider language(messages);
-    SpeciesProvider species(language);
-    SpecimenProvider store(species);
-    ImageProvider image;
-    ZoomProvider zoom;
-    AnalysisCanvas canvas(messages, image, zoom);
+    bench::SpecimenBench bench;
+    SpeciesProvider &species = bench.species;
+    SpecimenProvider &store = bench.store;
+    AnalysisCanvas &canvas = bench.canvas;
     // The grid and fauna layers are there as in the window, with their work below.
     SelectionProvider selection;
     GridProvider grid;
@@ -89,41 +68,18 @@ int main(int argc, char **argv)
     new CategoriesLayerFeed(canvas.layerSystem(), selection, grid, categories, history, gridEvents);
     new FaunaLayerFeed(canvas.layerSystem(), store);
     auto *feed = new FloraLayerFeed(canvas.layerSystem(), store);
-    canvas.resize(1600, 1000);
-    canvas.show();
-    waitExposed(canvas);
-    if (!image.handleImageLoad(photoPath))
-        qFatal("cannot load the benchmark photo");
-    for (int i = 0; i < 50; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-
-    QScrollArea listWindow;
-    listWindow.setWidget(new FloraSpecimenList(messages, species, store));
-    listWindow.setWidgetResizable(true);
-    listWindow.resize(420, 1000);
-    listWindow.show();
-    waitExposed(listWindow);
-
-    store.setAnalysisMode(AnalysisMode::Flora);
-    ScaleCalibration calibration;
-    calibration.pixelLength = 100;
-    calibration.isCalibrated = true;
-    store.setScaleCalibration(calibration);
+    bench.showPhoto();
+    bench.showList(new FloraSpecimenList(bench.messages, species, store));
+    bench.calibrateFlora();
     const SpeciesGroup group = species.getFloraGroups().first();
     const QList<Species> kinds = species.getSpeciesByGroupId(*group.id);
     const QSize surface = canvas.pixelSize();
     QRandomGenerator random(11);
     QList<Specimen> outlines;
     for (int i = 0; i < 300; ++i) {
-        Specimen specimen;
-        specimen.id = QStringLiteral("outline-%1").arg(i);
-        specimen.type = SpecimenType::Flora;
-        const Species &kind = kinds.at(i % kinds.size());
-        specimen.speciesName = kind.name;
-        specimen.speciesId = *kind.id;
-        specimen.group = group.name;
-        specimen.groupId = *group.id;
-        specimen.groupColor = group.color;
+        Specimen specimen = bench::SpecimenBench::specimenOf(
+            SpecimenType::Flora, QStringLiteral("outline-%1").arg(i), group,
+            kinds.at(i % kinds.size()), i + 1);
         // Clear of the corner where the strokes below are drawn: a press on an outline is a
         // click on it, not the start of a stroke.
         QPointF centre;
@@ -137,7 +93,6 @@ int main(int argc, char **argv)
         shape.x = centre.x();
         shape.y = centre.y();
         specimen.coordinates = shape;
-        specimen.roiIndex = i + 1;
         specimen.area = 10;
         outlines.append(specimen);
     }
@@ -145,17 +100,10 @@ int main(int argc, char **argv)
     const SpeciesGroup faunaGroup = species.getFaunaGroups().first();
     const Species faunaKind = species.getSpeciesByGroupId(*faunaGroup.id).first();
     for (int i = 0; i < 1000; ++i) {
-        Specimen marker;
-        marker.id = QStringLiteral("marker-%1").arg(i);
-        marker.type = SpecimenType::Fauna;
-        marker.speciesName = faunaKind.name;
-        marker.speciesId = *faunaKind.id;
-        marker.group = faunaGroup.name;
-        marker.groupId = *faunaGroup.id;
-        marker.groupColor = faunaGroup.color;
+        Specimen marker = bench::SpecimenBench::specimenOf(
+            SpecimenType::Fauna, QStringLiteral("marker-%1").arg(i), faunaGroup, faunaKind, i + 1);
         marker.coordinates = QList<QPointF>{
             {double(random.bounded(surface.width())), double(random.bounded(surface.height()))}};
-        marker.roiIndex = i + 1;
         marker.abundance = 1;
         outlines.append(marker);
     }
@@ -166,33 +114,15 @@ int main(int argc, char **argv)
     store.setSelectedSpeciesId(*kinds.first().id);
     store.setDrawingTool(DrawingTool::Freehand);
 
-    const auto sendMouse = [&](QEvent::Type type, QPointF surfacePoint, Qt::MouseButton button,
-                               Qt::MouseButtons held) {
-        const QPointF at =
-            canvas.mapping().mapFromSurface(zoom.panOffset() + zoom.zoomLevel() * surfacePoint);
-        QMouseEvent event(type, at, at, canvas.mapToGlobal(at), button, held, Qt::NoModifier);
-        QApplication::sendEvent(&canvas, &event);
-    };
     const auto showOutlines = [&](bool shown) {
         canvas.setLayerInputs(
             {AnalysisMode::Flora,
              shown ? WorkflowStep::FloraSpeciesSelected : WorkflowStep::ImageLoaded, false, false,
              shown});
     };
-    QRegion asked;
-    bool askedAll = false;
-    QObject::connect(&canvas.layerSystem(), &LayerSystem::redrawAreaRequested,
-                     [&asked](const QRegion &area) { asked += area; });
-    QObject::connect(&canvas.layerSystem(), &LayerSystem::redrawRequested,
-                     [&askedAll] { askedAll = true; });
-    const auto paintAsked = [&] {
-        if (askedAll || asked.isEmpty())
-            canvas.repaint();
-        else
-            canvas.repaint(asked);
-        asked = QRegion();
-        askedAll = false;
-    };
+    QRegion &asked = bench.asked;
+    bool &askedAll = bench.askedAll;
+    bench.watchRedraws();
 
     // (a) Hover frames: the pointer goes from one outline's centre to another's.
     showOutlines(true);
@@ -214,10 +144,11 @@ int main(int argc, char **argv)
         double eventMs = 0;
         hovers.push_back(elapsedMs([&] {
             eventMs = elapsedMs([&] {
-                sendMouse(QEvent::MouseMove, QPointF(shape.x, shape.y), Qt::NoButton, Qt::NoButton);
+                bench.sendMouse(QEvent::MouseMove, QPointF(shape.x, shape.y), Qt::NoButton,
+                                Qt::NoButton);
             });
             wholeFrames += askedAll || asked.isEmpty();
-            paintAsked();
+            bench.paintAsked();
         }));
         hoverEvents.push_back(eventMs);
     }
@@ -234,24 +165,23 @@ int main(int argc, char **argv)
     for (int round = 0; round < 3; ++round) {
         const qsizetype before = store.specimens().size();
         const QPointF start(300 + round * 40, 300);
-        sendMouse(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
-        paintAsked();
+        bench.sendMouse(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+        bench.paintAsked();
         for (int i = 1; i <= 5000; ++i) {
             const double t = 2 * 3.141592653589793 * i / 5000;
             const double r = 250 + 40 * std::sin(9 * t);
             const QPointF point = start + QPointF(r * std::sin(t), 250 - r * std::cos(t));
             const double ms = elapsedMs([&] {
-                sendMouse(QEvent::MouseMove, point, Qt::NoButton, Qt::LeftButton);
-                paintAsked();
+                bench.sendMouse(QEvent::MouseMove, point, Qt::NoButton, Qt::LeftButton);
+                bench.paintAsked();
             });
             if (i > 4800)
                 lastMoves.push_back(ms);
         }
         finishes.push_back(elapsedMs([&] {
-            sendMouse(QEvent::MouseButtonRelease, start, Qt::LeftButton, Qt::NoButton);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            listWindow.repaint();
-            paintAsked();
+            bench.sendMouse(QEvent::MouseButtonRelease, start, Qt::LeftButton, Qt::NoButton);
+            bench.settleList();
+            bench.paintAsked();
         }));
         if (store.specimens().size() != before + 1)
             std::printf("    (stroke %d did not make a specimen)\n", round + 1);

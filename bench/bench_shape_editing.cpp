@@ -5,27 +5,15 @@
 // Each figure is printed against its target and against the photo's cached pixels painted
 // alone in the same run, the two measured by turns so a busy moment of the shared machine
 // weighs on both alike.
-#include "BenchCommon.h"
+#include "BenchSession.h"
 
 #include "app/sections/FloraSpecimenList.h"
-#include "base/LanguageProvider.h"
-#include "base/Messages.h"
-#include "canvas/AnalysisCanvas.h"
-#include "canvas/ImageProvider.h"
-#include "canvas/LayerSystem.h"
-#include "canvas/ZoomProvider.h"
-#include "species/SpeciesProvider.h"
-#include "specimens/SpecimenProvider.h"
 #include "specimens/flora/FloraGesture.h"
 #include "specimens/flora/FloraLayerFeed.h"
 #include "specimens/geometry/ShapePath.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QRandomGenerator>
-#include <QScrollArea>
-#include <QTemporaryDir>
-#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +25,6 @@ using namespace duvuved;
 using duvuved::bench::elapsedMs;
 using duvuved::bench::median;
 using duvuved::bench::report;
-using duvuved::bench::waitExposed;
 
 namespace {
 
@@ -56,14 +43,8 @@ QList<QPointF> blob(QPointF centre, double radius, int count, double phase, int 
 Specimen outline(const QString &id, const QList<QPointF> &vertices, const SpeciesGroup &group,
                  const Species &kind, int number)
 {
-    Specimen specimen;
-    specimen.id = id;
-    specimen.type = SpecimenType::Flora;
-    specimen.speciesName = kind.name;
-    specimen.speciesId = *kind.id;
-    specimen.group = group.name;
-    specimen.groupId = *group.id;
-    specimen.groupColor = group.color;
+    Specimen specimen =
+        bench::SpecimenBench::specimenOf(SpecimenType::Flora, id, group, kind, number);
     ShapeCoordinates shape;
     shape.shapeType = QStringLiteral("freehand");
     shape.path = pointsToPath(vertices);
@@ -71,7 +52,6 @@ Specimen outline(const QString &id, const QList<QPointF> &vertices, const Specie
     shape.x = centre.x();
     shape.y = centre.y();
     specimen.coordinates = shape;
-    specimen.roiIndex = number;
     specimen.area = 10;
     return specimen;
 }
@@ -83,39 +63,14 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    std::printf("Generating a 6000 x 4000 JPEG photo...\n");
-    const QString photoPath = bench::writeBenchPhoto(dir.path());
-
-    Messages messages;
-    messages.load(QStringLiteral("fr"));
-    LanguageProvider language(messages);
-    SpeciesProvider species(language);
-    SpecimenProvider store(species);
-    ImageProvider image;
-    ZoomProvider zoom;
-    AnalysisCanvas canvas(messages, image, zoom);
+    bench::SpecimenBench bench;
+    SpeciesProvider &species = bench.species;
+    SpecimenProvider &store = bench.store;
+    AnalysisCanvas &canvas = bench.canvas;
     auto *feed = new FloraLayerFeed(canvas.layerSystem(), store);
-    canvas.resize(1600, 1000);
-    canvas.show();
-    waitExposed(canvas);
-    if (!image.handleImageLoad(photoPath))
-        qFatal("cannot load the benchmark photo");
-    for (int i = 0; i < 50; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-
-    QScrollArea listWindow;
-    listWindow.setWidget(new FloraSpecimenList(messages, species, store));
-    listWindow.setWidgetResizable(true);
-    listWindow.resize(420, 1000);
-    listWindow.show();
-    waitExposed(listWindow);
-
-    store.setAnalysisMode(AnalysisMode::Flora);
-    ScaleCalibration calibration;
-    calibration.pixelLength = 100;
-    calibration.isCalibrated = true;
-    store.setScaleCalibration(calibration);
+    bench.showPhoto();
+    bench.showList(new FloraSpecimenList(bench.messages, species, store));
+    bench.calibrateFlora();
     const SpeciesGroup group = species.getFloraGroups().first();
     const QList<Species> kinds = species.getSpeciesByGroupId(*group.id);
     const QSize surface = canvas.pixelSize();
@@ -143,45 +98,25 @@ int main(int argc, char **argv)
     store.setSelectedSpeciesId(*kinds.first().id);
     store.setDrawingTool(DrawingTool::Freehand);
 
-    const auto sendMouse = [&](QEvent::Type type, QPointF surfacePoint, Qt::MouseButton button,
-                               Qt::MouseButtons held) {
-        const QPointF at =
-            canvas.mapping().mapFromSurface(zoom.panOffset() + zoom.zoomLevel() * surfacePoint);
-        QMouseEvent event(type, at, at, canvas.mapToGlobal(at), button, held, Qt::NoModifier);
-        QApplication::sendEvent(&canvas, &event);
-    };
     const auto showOutlines = [&](bool shown) {
         canvas.setLayerInputs({AnalysisMode::Flora,
                                shown ? WorkflowStep::AnalysisComplete : WorkflowStep::ImageLoaded,
                                false, false, shown});
     };
-    QRegion asked;
-    bool askedAll = false;
-    QObject::connect(&canvas.layerSystem(), &LayerSystem::redrawAreaRequested,
-                     [&asked](const QRegion &area) { asked += area; });
-    QObject::connect(&canvas.layerSystem(), &LayerSystem::redrawRequested,
-                     [&askedAll] { askedAll = true; });
-    const auto paintAsked = [&] {
-        if (askedAll || asked.isEmpty())
-            canvas.repaint();
-        else
-            canvas.repaint(asked);
-        asked = QRegion();
-        askedAll = false;
-    };
+    bench.watchRedraws();
 
     // The large outline opened by a double click on its centre point.
     showOutlines(true);
     canvas.repaint();
     const QPointF centre = meanPoint(large);
     for (int i = 0; i < 2; ++i) {
-        sendMouse(QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
-        sendMouse(QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
+        bench.sendMouse(QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
+        bench.sendMouse(QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
     }
     const EditingController &editing = feed->gesture().editing;
     if (!editing.isEditing() || editing.editingSpecimen()->id != QStringLiteral("large"))
         qFatal("the large outline did not open for editing");
-    paintAsked();
+    bench.paintAsked();
 
     // Each round grabs vertex 0 and drags it 200 moves out and back, every move painted; then
     // the release commits the new shape (area, store, list section, canvas).
@@ -192,10 +127,10 @@ int main(int argc, char **argv)
     const qsizetype stepsBefore = store.history(SpecimenType::Flora).position();
     for (int round = 0; round < 5; ++round) {
         const QPointF grabbed = parsePath(editing.editingSpecimen()->shape()->path).first();
-        sendMouse(QEvent::MouseButtonPress, grabbed, Qt::LeftButton, Qt::LeftButton);
+        bench.sendMouse(QEvent::MouseButtonPress, grabbed, Qt::LeftButton, Qt::LeftButton);
         if (!editing.isDragging())
             qFatal("the vertex was not grabbed");
-        paintAsked();
+        bench.paintAsked();
         for (int i = 1; i <= 200; ++i) {
             if (i % 10 == 0) {
                 showOutlines(false);
@@ -207,16 +142,15 @@ int main(int argc, char **argv)
             const double out = 60.0 * std::sin(std::numbers::pi * i / 200.0);
             const QPointF point = grabbed + QPointF(out, 0.4 * out + (round + 1) * 4.0);
             moves.push_back(elapsedMs([&] {
-                sendMouse(QEvent::MouseMove, point, Qt::NoButton, Qt::LeftButton);
-                paintAsked();
+                bench.sendMouse(QEvent::MouseMove, point, Qt::NoButton, Qt::LeftButton);
+                bench.paintAsked();
             }));
         }
         commits.push_back(elapsedMs([&] {
-            sendMouse(QEvent::MouseButtonRelease, grabbed, Qt::LeftButton, Qt::NoButton);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            listWindow.repaint();
+            bench.sendMouse(QEvent::MouseButtonRelease, grabbed, Qt::LeftButton, Qt::NoButton);
+            bench.settleList();
         }));
-        nextFrames.push_back(elapsedMs([&] { paintAsked(); }));
+        nextFrames.push_back(elapsedMs([&] { bench.paintAsked(); }));
     }
     const qsizetype steps = store.history(SpecimenType::Flora).position() - stepsBefore;
 
@@ -224,16 +158,16 @@ int main(int argc, char **argv)
     std::vector<double> shapeMoves;
     const ShapeCoordinates &opened = *editing.editingSpecimen()->shape();
     const QPointF handle(opened.x, opened.y);
-    sendMouse(QEvent::MouseButtonPress, handle, Qt::LeftButton, Qt::LeftButton);
-    paintAsked();
+    bench.sendMouse(QEvent::MouseButtonPress, handle, Qt::LeftButton, Qt::LeftButton);
+    bench.paintAsked();
     for (int i = 1; i <= 50; ++i)
         shapeMoves.push_back(elapsedMs([&] {
-            sendMouse(QEvent::MouseMove, handle + QPointF(i, 0.5 * i), Qt::NoButton,
-                      Qt::LeftButton);
-            paintAsked();
+            bench.sendMouse(QEvent::MouseMove, handle + QPointF(i, 0.5 * i), Qt::NoButton,
+                            Qt::LeftButton);
+            bench.paintAsked();
         }));
-    sendMouse(QEvent::MouseButtonRelease, handle, Qt::LeftButton, Qt::NoButton);
-    paintAsked();
+    bench.sendMouse(QEvent::MouseButtonRelease, handle, Qt::LeftButton, Qt::NoButton);
+    bench.paintAsked();
     const double photoMs = median(photoOnly);
     const double moveMs = median(moves);
     const double commitMs = median(commits);

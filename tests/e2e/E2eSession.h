@@ -17,6 +17,7 @@
 #include "base/widgets/TextField.h"
 #include "canvas/AnalysisCanvas.h"
 #include "canvas/ImageProvider.h"
+#include "categories/CategoryProvider.h"
 #include "categories/GridDimensions.h"
 #include "categories/GridProvider.h"
 #include "categories/SelectionProvider.h"
@@ -121,6 +122,17 @@ public:
     {
         press(at);
         release(at);
+    }
+
+    // Some unsaved work over the loaded photo: a quadrat, the station "S7" and one cell
+    // categorised, enough to be saved and not yet saved.
+    void makeUnsavedWork()
+    {
+        state().selection().setSelection(SelectionArea{10, 10, 200, 150});
+        state().categories().setStation(QStringLiteral("S7"));
+        CellCategories cells;
+        cells.insert(1, state().categories().categories().first());
+        state().categories().setCellCategories(cells);
     }
 
     // Centre of the cell in `column`, `row` (from 0) of the grid over the current selection.

@@ -223,11 +223,7 @@ private slots:
         E2eSession session;
         QVERIFY(session.loadPhoto(first));
         AppState &state = session.state();
-        state.selection().setSelection(SelectionArea{10, 10, 200, 150});
-        state.categories().setStation(QStringLiteral("S7"));
-        CellCategories cells;
-        cells.insert(1, state.categories().categories().first());
-        state.categories().setCellCategories(cells);
+        session.makeUnsavedWork();
         UnsavedPrompt *prompt = session.window().unsavedWork()->prompt();
 
         QVERIFY(dropFiles(session, {second}).accepted);

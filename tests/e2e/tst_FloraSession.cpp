@@ -1,5 +1,6 @@
 #include "TestRegistry.h"
 
+#include "E2eFlora.h"
 #include "E2eSession.h"
 
 #include "app/sections/DrawingToolButton.h"
@@ -140,23 +141,15 @@ private slots:
             QCOMPARE(store.scaleLinePoints().size(), 2);
             QVERIFY(near(store.scaleLinePoints().at(0).x(), 100, 1.5));
             QVERIFY(near(store.scaleLinePoints().at(1).x(), 600, 1.5));
-            QTest::mouseClick(scale->stopButton(), Qt::LeftButton);
-            QLineEdit *length = scale->lengthField()->lineEdit();
-            length->selectAll();
-            QTest::keyClicks(length, QStringLiteral("25"));
-            QTest::mouseClick(scale->completeButton(), Qt::LeftButton);
+            completeScale(session, QStringLiteral("25"));
             QVERIFY(store.scaleCalibration().isCalibrated);
             QCOMPARE(store.scaleCalibration().referenceLength, 25.0);
             QVERIFY(near(store.scaleCalibration().pixelLength, 500, 2));
             QCOMPARE(toString(session.step()), toString(WorkflowStep::ScaleCalibrated));
 
             // 20 units per cm from here on.
-            const SpeciesGroup group = session.state().species().getFloraGroups().first();
-            const Species species =
-                session.state().species().getSpeciesByGroupId(*group.id).first();
-            auto *chooser = session.find<FloraSpeciesSection>();
-            QVERIFY(chooseFromDropDown(chooser->groupField(), group.name));
-            QVERIFY(chooseFromDropDown(chooser->speciesField(), species.name));
+            const FloraChoice choice = firstFloraSpecies(session);
+            QVERIFY(chooseFloraSpecies(session, choice));
             QCOMPARE(toString(session.step()), toString(WorkflowStep::FloraSpeciesSelected));
 
             // Freehand: a square of 100 units, 25 cm².
@@ -215,7 +208,7 @@ private slots:
 
             const QStringList list = listText(session);
             QCOMPARE(list.size(), 1);
-            QVERIFY2(list.first().startsWith(species.name + QStringLiteral(": ")),
+            QVERIFY2(list.first().startsWith(choice.species.name + QStringLiteral(": ")),
                      qPrintable(list.first()));
             QVERIFY2(list.first().endsWith(QStringLiteral("(5)")), qPrintable(list.first()));
 

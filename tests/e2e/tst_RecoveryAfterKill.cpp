@@ -1,5 +1,6 @@
 #include "TestRegistry.h"
 
+#include "E2eFlora.h"
 #include "E2eSession.h"
 
 #include "app/RecoveryOffer.h"
@@ -10,7 +11,6 @@
 #include "app/sections/FaunaSpeciesSection.h"
 #include "app/sections/FloraSpeciesSection.h"
 #include "app/sections/ScaleCalibrationSection.h"
-#include "app/sections/ScaleLengthField.h"
 #include "app/sidepanel/PanelFooter.h"
 #include "app/toolbar/MainToolbar.h"
 #include "app/toolbar/ToolbarModeGroup.h"
@@ -262,19 +262,12 @@ private slots:
         auto *scaleSection = session.find<ScaleCalibrationSection>();
         QTest::mouseClick(scaleSection->startButton(), Qt::LeftButton);
         session.drag(on({100, 720}), on({600, 720}));
-        QTest::mouseClick(scaleSection->stopButton(), Qt::LeftButton);
-        QLineEdit *length = scaleSection->lengthField()->lineEdit();
-        length->selectAll();
-        QTest::keyClicks(length, QStringLiteral("25"));
-        QTest::mouseClick(scaleSection->completeButton(), Qt::LeftButton);
+        completeScale(session, QStringLiteral("25"));
         QVERIFY(session.state().specimens().scaleCalibration().isCalibrated);
-        auto *floraChooser = session.find<FloraSpeciesSection>();
-        const SpeciesGroup group = session.state().species().getFloraGroups().first();
-        const Species species = session.state().species().getSpeciesByGroupId(*group.id).first();
-        QVERIFY(chooseFromDropDown(floraChooser->groupField(), group.name));
-        QVERIFY(chooseFromDropDown(floraChooser->speciesField(), species.name));
-        QTest::mouseClick(floraChooser->toolSelector()->button(DrawingTool::Circle),
-                          Qt::LeftButton);
+        QVERIFY(chooseFloraSpecies(session, firstFloraSpecies(session)));
+        QTest::mouseClick(
+            session.find<FloraSpeciesSection>()->toolSelector()->button(DrawingTool::Circle),
+            Qt::LeftButton);
         session.drag(on({300, 650}), on({340, 650}));
         QCOMPARE(session.state().specimens().specimens().size(), 2);
 
@@ -574,11 +567,7 @@ private slots:
         const QString copy = session.window().unsavedWork()->journal().filePath();
         QVERIFY(session.loadPhoto(photo));
         AppState &state = session.state();
-        state.selection().setSelection(SelectionArea{10, 10, 200, 150});
-        state.categories().setStation(QStringLiteral("S7"));
-        CellCategories cells;
-        cells.insert(1, state.categories().categories().first());
-        state.categories().setCellCategories(cells);
+        session.makeUnsavedWork();
         flushJournal(session);
         QVERIFY(QFile::exists(copy));
 

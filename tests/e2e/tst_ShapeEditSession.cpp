@@ -1,5 +1,6 @@
 #include "TestRegistry.h"
 
+#include "E2eFlora.h"
 #include "E2eSession.h"
 
 #include "app/sections/DrawingToolButton.h"
@@ -8,7 +9,6 @@
 #include "app/sections/FloraSpecimenEntry.h"
 #include "app/sections/FloraSpecimenList.h"
 #include "app/sections/ScaleCalibrationSection.h"
-#include "app/sections/ScaleLengthField.h"
 #include "app/toolbar/MainToolbar.h"
 #include "app/toolbar/ToolbarModeGroup.h"
 #include "base/widgets/Chip.h"
@@ -22,7 +22,6 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QTemporaryDir>
 
 using namespace duvuved;
@@ -150,17 +149,9 @@ private slots:
         QTest::mouseClick(scale->startButton(), Qt::LeftButton);
         hand.drag({{100, 700}, {200, 700}, {300, 700}});
         hand.drag({{300, 700}, {450, 700}, {600, 700}});
-        QTest::mouseClick(scale->stopButton(), Qt::LeftButton);
-        QLineEdit *length = scale->lengthField()->lineEdit();
-        length->selectAll();
-        QTest::keyClicks(length, QStringLiteral("25"));
-        QTest::mouseClick(scale->completeButton(), Qt::LeftButton);
+        completeScale(session, QStringLiteral("25"));
         QVERIFY(store.scaleCalibration().isCalibrated);
-        const SpeciesGroup group = session.state().species().getFloraGroups().first();
-        const Species species = session.state().species().getSpeciesByGroupId(*group.id).first();
-        auto *chooser = session.find<FloraSpeciesSection>();
-        QVERIFY(chooseFromDropDown(chooser->groupField(), group.name));
-        QVERIFY(chooseFromDropDown(chooser->speciesField(), species.name));
+        QVERIFY(chooseFloraSpecies(session, firstFloraSpecies(session)));
 
         // A rectangle of 200 × 100 units (50 cm²) and a freehand square of 200 (100 cm²).
         QVERIFY(hand.chooseTool(DrawingTool::Rectangle));

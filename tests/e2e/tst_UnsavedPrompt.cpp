@@ -36,12 +36,7 @@ struct UnsavedSession
         patternPhoto(400, 300).save(first);
         patternPhoto(300, 400).save(second);
         session.loadPhoto(first);
-        AppState &state = session.state();
-        state.selection().setSelection(SelectionArea{10, 10, 200, 150});
-        state.categories().setStation(QStringLiteral("S7"));
-        CellCategories cells;
-        cells.insert(1, state.categories().categories().first());
-        state.categories().setCellCategories(cells);
+        session.makeUnsavedWork();
     }
 
     UnsavedWork &unsaved() { return *session.window().unsavedWork(); }
