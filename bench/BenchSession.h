@@ -21,21 +21,32 @@
 
 namespace duvuved::bench {
 
+// Draws off the screen unless the caller chose a platform, before the application starts.
+struct OffscreenUnlessChosen
+{
+    OffscreenUnlessChosen()
+    {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+};
+
 // The French texts, loaded before anything that reads them is made.
 struct FrenchMessages : Messages
 {
     FrenchMessages() { load(QStringLiteral("fr")); }
 };
 
-// What the specimen benchmarks set up alike: the French texts, the species catalogue, the
-// specimen store and a 1600 × 1000 canvas that shows a 6000 × 4000 photo, with a specimen list
-// in a 420 × 1000 window beside it. Layer feeds go onto the canvas between the making and
-// `showPhoto`, as the window adds them before it is shown.
+// What the specimen benchmarks set up alike: the application, the French texts, the species
+// catalogue, the specimen store and a 1600 × 1000 canvas that shows a 6000 × 4000 photo, with a
+// specimen list in a 420 × 1000 window beside it. Layer feeds go onto the canvas between the making
+// and `showPhoto`, as the window adds them before it is shown.
 class SpecimenBench
 {
 public:
-    SpecimenBench()
-        : language(messages), species(language), store(species), canvas(messages, image, zoom)
+    SpecimenBench(int &argc, char **argv)
+        : app(argc, argv), language(messages), species(language), store(species),
+          canvas(messages, image, zoom)
     {
     }
 
@@ -128,9 +139,11 @@ public:
     }
 
 private:
+    OffscreenUnlessChosen m_platform;
     QTemporaryDir m_dir;
 
 public:
+    QApplication app;
     FrenchMessages messages;
     LanguageProvider language;
     SpeciesProvider species;

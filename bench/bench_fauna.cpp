@@ -25,10 +25,7 @@ using duvuved::bench::report;
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    bench::SpecimenBench bench;
+    bench::SpecimenBench bench(argc, argv);
     SpeciesProvider &species = bench.species;
     SpecimenProvider &store = bench.store;
     AnalysisCanvas &canvas = bench.canvas;

@@ -60,10 +60,7 @@ Specimen outline(const QString &id, const QList<QPointF> &vertices, const Specie
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    bench::SpecimenBench bench;
+    bench::SpecimenBench bench(argc, argv);
     SpeciesProvider &species = bench.species;
     SpecimenProvider &store = bench.store;
     AnalysisCanvas &canvas = bench.canvas;
