@@ -24,27 +24,11 @@ namespace duvuved {
 
 GroupEditor::GroupEditor(const Messages &messages, SpeciesProvider &species, ToastProvider &toasts,
                          SpeciesType mode, QWidget *parent)
-    : QWidget(parent), m_messages(messages), m_species(species), m_toasts(toasts), m_mode(mode)
+    : CatalogEditor(messages, parent), m_species(species), m_toasts(toasts), m_mode(mode)
 {
-    auto *column = makeDialogColumn(this, 0);
-    auto *header = new QHBoxLayout;
-    header->setContentsMargins(0, Theme::spacing, 0, Theme::spacing);
-    m_title = makeLabel(Theme::TextRole::Title, this);
-    m_add = new ActionButton(ActionButton::Variant::Filled, Theme::primary, QStringLiteral("add"),
-                             this);
-    m_add->setButtonSize(ActionButton::Size::Small);
-    header->addWidget(m_title, 1);
-    header->addWidget(m_add);
-    column->addLayout(header);
-    column->addWidget(makeDivider(this));
-    m_list = new QVBoxLayout;
-    m_list->setSpacing(0);
-    column->addLayout(m_list);
-    m_empty = new Notice(Severity::Info, Notice::Variant::Standard, this);
-    column->addWidget(m_empty);
-    m_form = buildForm();
-    column->addWidget(m_form);
-    column->addStretch(1);
+    m_column->addWidget(makeDivider(this));
+    addList(m_column);
+    buildForm();
 
     connect(m_add, &ActionButton::clicked, this, &GroupEditor::handleAddGroup);
     connect(&m_species, &SpeciesProvider::catalogChanged, this, &GroupEditor::refresh);
@@ -52,28 +36,15 @@ GroupEditor::GroupEditor(const Messages &messages, SpeciesProvider &species, Toa
     refresh();
 }
 
-QWidget *GroupEditor::buildForm()
+void GroupEditor::buildForm()
 {
-    auto *form = new QWidget(this);
-    form->setObjectName(QStringLiteral("addGroupForm"));
-    form->setAttribute(Qt::WA_StyledBackground);
-    form->setStyleSheet(QStringLiteral(
-        "#addGroupForm { background: #fafafa; border: 1px solid #e0e0e0; border-radius: 4px; }"));
-    auto *column = new QVBoxLayout(form);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(Theme::spacing);
-    m_formTitle = makeLabel(Theme::TextRole::Title, form);
-    column->addWidget(m_formTitle);
-
+    QVBoxLayout *column = startForm(QStringLiteral("addGroupForm"));
+    QWidget *form = addForm();
     auto *nameRow = new QHBoxLayout;
     nameRow->setSpacing(Theme::spacing);
     auto *nameColumn = new QVBoxLayout;
-    m_formNameLabel = makeLabel(Theme::TextRole::Caption, form);
-    m_formName = new QLineEdit(form);
-    m_formName->setMaxLength(int(kMaxNameLength));
-    m_formName->setInputMethodHints(Qt::ImhNoPredictiveText);
     nameColumn->addWidget(m_formNameLabel);
-    nameColumn->addWidget(m_formName);
+    nameColumn->addWidget(formName());
     nameRow->addLayout(nameColumn, 1);
     auto *palette = new QLabel(form);
     palette->setPixmap(Icons::pixmap(QStringLiteral("palette"), Theme::textSecondary, 20));
@@ -90,25 +61,16 @@ QWidget *GroupEditor::buildForm()
     m_formDescription->setFixedHeight(m_formDescription->fontMetrics().lineSpacing() * 2 + 16);
     column->addWidget(m_formDescriptionLabel);
     column->addWidget(m_formDescription);
+    finishForm(column, m_column);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(Theme::spacing);
-    m_formSave = new ActionButton(ActionButton::Variant::Filled, Theme::primary,
-                                  QStringLiteral("save"), form);
-    m_formCancel = new ActionButton(ActionButton::Variant::Outlined, Theme::primary, {}, form);
-    buttons->addWidget(m_formSave);
-    buttons->addWidget(m_formCancel);
-    buttons->addStretch(1);
-    column->addLayout(buttons);
-
-    connect(m_formName, &QLineEdit::textEdited, this, [this](const QString &name) {
+    connect(formName(), &QLineEdit::textEdited, this, [this](const QString &name) {
         m_groupForm.name = name;
-        m_formSave->setEnabled(!name.trimmed().isEmpty());
+        formSave()->setEnabled(!name.trimmed().isEmpty());
     });
-    connect(m_formName, &QLineEdit::returnPressed, m_formSave, &ActionButton::click);
     connect(m_formDescription, &QPlainTextEdit::textChanged, this, [this] {
         QString description = m_formDescription->toPlainText();
-        // A text box has no length bound of its own: typing stops where a line field's would.
+        // A text box has no length bound of its own: typing stops where a line
+        // field's would.
         if (description.size() > kMaxTextLength) {
             description.truncate(kMaxTextLength);
             const QSignalBlocker blocker(m_formDescription);
@@ -119,10 +81,6 @@ QWidget *GroupEditor::buildForm()
     });
     connect(m_formColor, &ColorButton::colorChosen, this,
             [this](const QString &color) { m_groupForm.color = color; });
-    connect(m_formSave, &ActionButton::clicked, this, &GroupEditor::handleSaveGroup);
-    connect(m_formCancel, &ActionButton::clicked, this, &GroupEditor::resetAllRequested);
-    form->hide();
-    return form;
 }
 
 QList<SpeciesGroup> GroupEditor::groups() const
@@ -133,14 +91,11 @@ QList<SpeciesGroup> GroupEditor::groups() const
 void GroupEditor::handleAddGroup()
 {
     m_groupForm = {};
-    m_showAddGroup = true;
-    m_formName->setText(m_groupForm.name);
+    formName()->setText(m_groupForm.name);
     m_formDescription->setPlainText(m_groupForm.description);
     m_formColor->setColor(m_groupForm.color);
-    m_formSave->setEnabled(false);
-    m_form->show();
-    m_formName->setFocus();
-    Q_EMIT addFormOpened(m_form);
+    formSave()->setEnabled(false);
+    showAddForm();
 }
 
 void GroupEditor::handleSaveGroup()
@@ -159,23 +114,20 @@ void GroupEditor::handleEditGroup(const QString &id)
     const std::optional<SpeciesGroup> group = m_species.getGroupById(id);
     if (!group)
         return;
-    m_editingGroupId = id;
     m_editGroupForm = {group->name, group->description.value_or(QString()), group->color};
-    refresh();
-    if (GroupRow *edited = row(id))
-        edited->nameField()->setFocus();
+    openEditRow(id);
 }
 
 void GroupEditor::handleSaveEditGroup()
 {
-    if (!m_editingGroupId || m_editGroupForm.name.trimmed().isEmpty())
+    if (!m_editingId || m_editGroupForm.name.trimmed().isEmpty())
         return;
-    const QString id = *m_editingGroupId;
+    const QString id = *m_editingId;
     SpeciesGroupChanges changes;
     changes.name = m_editGroupForm.name.trimmed();
     changes.description = m_editGroupForm.description.trimmed();
     changes.color = m_editGroupForm.color;
-    m_editingGroupId.reset();
+    m_editingId.reset();
     if (m_species.isCustomGroup(id))
         m_species.updateCustomGroup(id, changes);
     else
@@ -200,28 +152,23 @@ void GroupEditor::handleDeleteGroup(const QString &id)
                    Severity::Success);
 }
 
-void GroupEditor::handleCancelEdit()
-{
-    m_editingGroupId.reset();
-    refresh();
-}
-
-void GroupEditor::resetForms()
+void GroupEditor::clearForms()
 {
     m_groupForm = {};
     m_editGroupForm = {};
-    m_showAddGroup = false;
-    m_editingGroupId.reset();
-    m_form->hide();
-    refresh();
+}
+
+QList<GroupRow *> GroupEditor::rows() const
+{
+    QList<GroupRow *> list;
+    for (CatalogRow *row : catalogRows())
+        list.append(static_cast<GroupRow *>(row));
+    return list;
 }
 
 GroupRow *GroupEditor::row(const QString &id) const
 {
-    for (GroupRow *row : m_rows)
-        if (row->groupId() == id)
-            return row;
-    return nullptr;
+    return static_cast<GroupRow *>(catalogRow(id));
 }
 
 void GroupEditor::setColorPicker(const ColorPicker &picker)
@@ -233,36 +180,22 @@ void GroupEditor::setColorPicker(const ColorPicker &picker)
 
 void GroupEditor::refresh()
 {
-    // The rows are made anew; the old ones go once the signal that got here has returned.
-    m_rows.clear();
-    if (m_listHost) {
-        m_listHost->hide();
-        m_listHost->deleteLater();
-    }
-    m_listHost = new QWidget(this);
-    auto *rows = new QVBoxLayout(m_listHost);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(0);
-    m_list->addWidget(m_listHost);
+    QVBoxLayout *rows = renewListHost();
+    QWidget *host = rows->parentWidget();
     const QList<SpeciesGroup> list = groups();
     for (const SpeciesGroup &group : list) {
         const QString id = group.id.value_or(QString());
+        const bool edited = m_editingId == id;
         GroupRow *row = nullptr;
-        if (m_editingGroupId == id) {
-            row = new GroupRow(m_messages, group, m_editGroupForm, m_picker, m_listHost);
+        if (edited) {
+            row = new GroupRow(m_messages, group, m_editGroupForm, m_picker, host);
             connect(row, &GroupRow::formEdited, this,
                     [this](const GroupRow::Form &form) { m_editGroupForm = form; });
-            connect(row, &GroupRow::confirmed, this, &GroupEditor::handleSaveEditGroup);
-            connect(row, &GroupRow::cancelled, this, &GroupEditor::handleCancelEdit);
         } else {
             row = new GroupRow(m_messages, group, m_species.isCustomGroup(id),
-                               int(m_species.getSpeciesByGroupId(id).size()), m_listHost);
-            connect(row, &GroupRow::editRequested, this, [this, id] { handleEditGroup(id); });
-            connect(row, &GroupRow::deleteRequested, this, [this, id] { handleDeleteGroup(id); });
+                               int(m_species.getSpeciesByGroupId(id).size()), host);
         }
-        m_rows.append(row);
-        rows->addWidget(row);
-        rows->addWidget(makeDivider(m_listHost));
+        addRow(rows, row, id, edited);
     }
     m_empty->setVisible(list.isEmpty());
     retranslate();
@@ -287,15 +220,15 @@ void GroupEditor::retranslate()
     m_formTitle->setText(m_messages.text(fauna ? QStringLiteral("speciesManager.group.newFauna")
                                                : QStringLiteral("speciesManager.group.newFlora")));
     m_formNameLabel->setText(m_messages.text(QStringLiteral("speciesManager.group.nameLabel")));
-    m_formName->setPlaceholderText(
+    formName()->setPlaceholderText(
         m_messages.text(QStringLiteral("speciesManager.group.nameExample")));
     m_formColorCaption->setText(m_messages.text(QStringLiteral("speciesManager.group.color")));
     m_formDescriptionLabel->setText(
         m_messages.text(QStringLiteral("speciesManager.group.descriptionPlaceholder")));
     m_formDescription->setPlaceholderText(
         m_messages.text(QStringLiteral("speciesManager.group.describe")));
-    m_formSave->setText(m_messages.text(QStringLiteral("speciesManager.group.add")));
-    m_formCancel->setText(m_messages.text(QStringLiteral("action.cancel")));
+    formSave()->setText(m_messages.text(QStringLiteral("speciesManager.group.add")));
+    formCancel()->setText(m_messages.text(QStringLiteral("action.cancel")));
 }
 
 } // namespace duvuved

@@ -2,7 +2,6 @@
 
 #include "ColorPicker.h"
 #include "base/Messages.h"
-#include "base/TextBounds.h"
 #include "base/ToastProvider.h"
 #include "base/widgets/ActionButton.h"
 #include "base/widgets/DialogParts.h"
@@ -14,7 +13,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -24,33 +22,17 @@ namespace duvuved {
 SpeciesEditor::SpeciesEditor(const Messages &messages, SpeciesProvider &species,
                              const SpecimenProvider &specimens, ToastProvider &toasts,
                              SpeciesType mode, QWidget *parent)
-    : QWidget(parent), m_messages(messages), m_species(species), m_specimens(specimens),
-      m_toasts(toasts), m_mode(mode)
+    : CatalogEditor(messages, parent), m_species(species), m_specimens(specimens), m_toasts(toasts),
+      m_mode(mode)
 {
-    auto *column = makeDialogColumn(this, 0);
-    auto *header = new QHBoxLayout;
-    header->setContentsMargins(0, Theme::spacing, 0, Theme::spacing);
-    m_title = makeLabel(Theme::TextRole::Title, this);
-    m_add = new ActionButton(ActionButton::Variant::Filled, Theme::primary, QStringLiteral("add"),
-                             this);
-    m_add->setButtonSize(ActionButton::Size::Small);
-    header->addWidget(m_title, 1);
-    header->addWidget(m_add);
-    column->addLayout(header);
     m_filterField = new SelectField(this);
-    column->addWidget(m_filterField);
-    column->addSpacing(Theme::spacing);
-    column->addWidget(makeDivider(this));
+    m_column->addWidget(m_filterField);
+    m_column->addSpacing(Theme::spacing);
+    m_column->addWidget(makeDivider(this));
     m_noGroups = new Notice(Severity::Info, Notice::Variant::Standard, this);
-    column->addWidget(m_noGroups);
-    m_list = new QVBoxLayout;
-    m_list->setSpacing(0);
-    column->addLayout(m_list);
-    m_empty = new Notice(Severity::Info, Notice::Variant::Standard, this);
-    column->addWidget(m_empty);
-    m_form = buildForm();
-    column->addWidget(m_form);
-    column->addStretch(1);
+    m_column->addWidget(m_noGroups);
+    addList(m_column);
+    buildForm();
 
     connect(m_add, &ActionButton::clicked, this, &SpeciesEditor::handleAddSpecies);
     connect(m_filterField, &SelectField::chosen, this, &SpeciesEditor::setFilter);
@@ -63,51 +45,25 @@ SpeciesEditor::SpeciesEditor(const Messages &messages, SpeciesProvider &species,
     refresh();
 }
 
-QWidget *SpeciesEditor::buildForm()
+void SpeciesEditor::buildForm()
 {
-    auto *form = new QWidget(this);
-    form->setObjectName(QStringLiteral("addSpeciesForm"));
-    form->setAttribute(Qt::WA_StyledBackground);
-    form->setStyleSheet(QStringLiteral(
-        "#addSpeciesForm { background: #fafafa; border: 1px solid #e0e0e0; border-radius: 4px; }"));
-    auto *column = new QVBoxLayout(form);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(Theme::spacing);
-    m_formTitle = makeLabel(Theme::TextRole::Title, form);
-    column->addWidget(m_formTitle);
-    m_formNameLabel = makeLabel(Theme::TextRole::Caption, form);
-    m_formName = new QLineEdit(form);
-    m_formName->setMaxLength(int(kMaxNameLength));
-    m_formName->setInputMethodHints(Qt::ImhNoPredictiveText);
+    QVBoxLayout *column = startForm(QStringLiteral("addSpeciesForm"));
     column->addWidget(m_formNameLabel);
-    column->addWidget(m_formName);
-    m_formGroupLabel = makeLabel(Theme::TextRole::Caption, form);
-    m_formGroup = new QComboBox(form);
+    column->addWidget(formName());
+    m_formGroupLabel = makeLabel(Theme::TextRole::Caption, addForm());
+    m_formGroup = new QComboBox(addForm());
     column->addWidget(m_formGroupLabel);
     column->addWidget(m_formGroup);
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(Theme::spacing);
-    m_formSave = new ActionButton(ActionButton::Variant::Filled, Theme::primary,
-                                  QStringLiteral("save"), form);
-    m_formCancel = new ActionButton(ActionButton::Variant::Outlined, Theme::primary, {}, form);
-    buttons->addWidget(m_formSave);
-    buttons->addWidget(m_formCancel);
-    buttons->addStretch(1);
-    column->addLayout(buttons);
+    finishForm(column, m_column);
 
-    connect(m_formName, &QLineEdit::textEdited, this, [this](const QString &name) {
+    connect(formName(), &QLineEdit::textEdited, this, [this](const QString &name) {
         m_speciesForm.name = name;
         updateFormSave();
     });
-    connect(m_formName, &QLineEdit::returnPressed, m_formSave, &ActionButton::click);
     connect(m_formGroup, &QComboBox::activated, this, [this] {
         m_speciesForm.groupId = m_formGroup->currentData().toString();
         updateFormSave();
     });
-    connect(m_formSave, &ActionButton::clicked, this, &SpeciesEditor::handleSaveSpecies);
-    connect(m_formCancel, &ActionButton::clicked, this, &SpeciesEditor::resetAllRequested);
-    form->hide();
-    return form;
 }
 
 QList<SpeciesGroup> SpeciesEditor::groups() const
@@ -140,14 +96,11 @@ void SpeciesEditor::handleAddSpecies()
         m_speciesForm.groupId = m_filter;
     else if (!list.isEmpty())
         m_speciesForm.groupId = list.first().id;
-    m_showAddSpecies = true;
-    m_formName->clear();
+    formName()->clear();
     m_formGroup->setCurrentIndex(
         m_speciesForm.groupId ? m_formGroup->findData(*m_speciesForm.groupId) : -1);
     updateFormSave();
-    m_form->show();
-    m_formName->setFocus();
-    Q_EMIT addFormOpened(m_form);
+    showAddForm();
 }
 
 void SpeciesEditor::handleSaveSpecies()
@@ -164,23 +117,19 @@ void SpeciesEditor::handleEditSpecies(const QString &id)
     const std::optional<Species> species = m_species.getSpeciesById(id);
     if (!species)
         return;
-    m_editingSpeciesId = id;
     m_editSpeciesForm = {species->name, species->groupId};
-    refresh();
-    if (SpeciesRow *edited = row(id))
-        edited->nameField()->setFocus();
+    openEditRow(id);
 }
 
 void SpeciesEditor::handleSaveEditSpecies()
 {
-    if (!m_editingSpeciesId || m_editSpeciesForm.name.trimmed().isEmpty() ||
-        !m_editSpeciesForm.groupId)
+    if (!m_editingId || m_editSpeciesForm.name.trimmed().isEmpty() || !m_editSpeciesForm.groupId)
         return;
-    const QString id = *m_editingSpeciesId;
+    const QString id = *m_editingId;
     SpeciesChanges changes;
     changes.name = m_editSpeciesForm.name.trimmed();
     changes.groupId = *m_editSpeciesForm.groupId;
-    m_editingSpeciesId.reset();
+    m_editingId.reset();
     if (m_species.isCustomSpecies(id))
         m_species.updateCustomSpecies(id, changes);
     else
@@ -198,7 +147,8 @@ void SpeciesEditor::handleDeleteSpecies(const QString &id)
                        Severity::Error);
         return;
     }
-    // Specimens are matched by identifier and by the name shown, as older files named species.
+    // Specimens are matched by identifier and by the name shown, as older files
+    // named species.
     int used = 0;
     for (const Specimen &specimen : m_specimens.specimens())
         if (specimen.speciesId == id || specimen.speciesName == species->name)
@@ -218,33 +168,28 @@ void SpeciesEditor::handleDeleteSpecies(const QString &id)
                    Severity::Success);
 }
 
-void SpeciesEditor::handleCancelEdit()
-{
-    m_editingSpeciesId.reset();
-    refresh();
-}
-
-void SpeciesEditor::resetForms()
+void SpeciesEditor::clearForms()
 {
     m_speciesForm = {};
     m_editSpeciesForm = {};
-    m_showAddSpecies = false;
-    m_editingSpeciesId.reset();
-    m_form->hide();
-    refresh();
+}
+
+QList<SpeciesRow *> SpeciesEditor::rows() const
+{
+    QList<SpeciesRow *> list;
+    for (CatalogRow *row : catalogRows())
+        list.append(static_cast<SpeciesRow *>(row));
+    return list;
 }
 
 SpeciesRow *SpeciesEditor::row(const QString &id) const
 {
-    for (SpeciesRow *row : m_rows)
-        if (row->speciesId() == id)
-            return row;
-    return nullptr;
+    return static_cast<SpeciesRow *>(catalogRow(id));
 }
 
 void SpeciesEditor::updateFormSave()
 {
-    m_formSave->setEnabled(!m_speciesForm.name.trimmed().isEmpty() && m_speciesForm.groupId);
+    formSave()->setEnabled(!m_speciesForm.name.trimmed().isEmpty() && m_speciesForm.groupId);
 }
 
 void SpeciesEditor::refillGroupSelectors()
@@ -270,37 +215,23 @@ void SpeciesEditor::refillGroupSelectors()
 
 void SpeciesEditor::refresh()
 {
-    m_rows.clear();
-    if (m_listHost) {
-        m_listHost->hide();
-        m_listHost->deleteLater();
-    }
-    m_listHost = new QWidget(this);
-    auto *rows = new QVBoxLayout(m_listHost);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(0);
-    m_list->addWidget(m_listHost);
+    QVBoxLayout *rows = renewListHost();
+    QWidget *host = rows->parentWidget();
     const QList<SpeciesGroup> modeGroups = groups();
     const QList<Species> list = listed();
     for (const Species &species : list) {
         const QString id = species.id.value_or(QString());
+        const bool edited = m_editingId == id;
         SpeciesRow *row = nullptr;
-        if (m_editingSpeciesId == id) {
-            row = new SpeciesRow(m_messages, species, m_editSpeciesForm, modeGroups, m_listHost);
+        if (edited) {
+            row = new SpeciesRow(m_messages, species, m_editSpeciesForm, modeGroups, host);
             connect(row, &SpeciesRow::formEdited, this,
                     [this](const SpeciesRow::Form &form) { m_editSpeciesForm = form; });
-            connect(row, &SpeciesRow::confirmed, this, &SpeciesEditor::handleSaveEditSpecies);
-            connect(row, &SpeciesRow::cancelled, this, &SpeciesEditor::handleCancelEdit);
         } else {
             row = new SpeciesRow(m_messages, species, m_species.getGroupById(species.groupId),
-                                 m_species.isCustomSpecies(id), m_listHost);
-            connect(row, &SpeciesRow::editRequested, this, [this, id] { handleEditSpecies(id); });
-            connect(row, &SpeciesRow::deleteRequested, this,
-                    [this, id] { handleDeleteSpecies(id); });
+                                 m_species.isCustomSpecies(id), host);
         }
-        m_rows.append(row);
-        rows->addWidget(row);
-        rows->addWidget(makeDivider(m_listHost));
+        addRow(rows, row, id, edited);
     }
     m_add->setEnabled(!modeGroups.isEmpty());
     m_noGroups->setVisible(modeGroups.isEmpty());
@@ -323,7 +254,7 @@ void SpeciesEditor::retranslate()
     const bool fauna = m_mode == SpeciesType::Fauna;
     m_title->setText(m_messages.text(fauna ? QStringLiteral("speciesManager.species.titleFauna")
                                            : QStringLiteral("speciesManager.species.titleFlora"),
-                                     {{QStringLiteral("0"), int(m_rows.size())}}));
+                                     {{QStringLiteral("0"), int(catalogRows().size())}}));
     m_add->setText(m_messages.text(QStringLiteral("speciesManager.species.add")));
     m_filterField->setLabel(m_messages.text(QStringLiteral("speciesManager.species.filter")));
     m_noGroups->setText(m_messages.text(QStringLiteral("speciesManager.species.noGroups")));
@@ -333,11 +264,11 @@ void SpeciesEditor::retranslate()
                                              : QStringLiteral("speciesManager.species.newFlora")));
     m_formNameLabel->setText(
         m_messages.text(QStringLiteral("speciesManager.species.namePlaceholder")));
-    m_formName->setPlaceholderText(
+    formName()->setPlaceholderText(
         m_messages.text(QStringLiteral("speciesManager.species.nameExample")));
     m_formGroupLabel->setText(m_messages.text(QStringLiteral("speciesManager.species.groupLabel")));
-    m_formSave->setText(m_messages.text(QStringLiteral("speciesManager.species.add")));
-    m_formCancel->setText(m_messages.text(QStringLiteral("action.cancel")));
+    formSave()->setText(m_messages.text(QStringLiteral("speciesManager.species.add")));
+    formCancel()->setText(m_messages.text(QStringLiteral("action.cancel")));
 }
 
 } // namespace duvuved

@@ -1,24 +1,21 @@
 #pragma once
 
+#include "CatalogRow.h"
 #include "species/Species.h"
 #include "species/SpeciesGroup.h"
 
 #include <QList>
-#include <QWidget>
 
 #include <optional>
 
 class QComboBox;
-class QLineEdit;
 
 namespace duvuved {
 
-class ActionButton;
-class Messages;
-
-// One species of the species tab. Shown: the disc of its group, name, "Custom" chip, its
-// group's name, edit and delete. Edited: name, group, confirm and cancel.
-class SpeciesRow : public QWidget
+// One species of the species tab. Shown: the disc of its group, name, "Custom"
+// chip, its group's name, edit and delete. Edited: name, group, confirm and
+// cancel.
+class SpeciesRow : public CatalogRow
 {
     Q_OBJECT
 public:
@@ -36,34 +33,20 @@ public:
     SpeciesRow(const Messages &messages, const Species &species, const Form &form,
                const QList<SpeciesGroup> &groups, QWidget *parent = nullptr);
 
-    QString speciesId() const { return m_speciesId; }
-    ActionButton *editButton() const { return m_edit; }
-    ActionButton *deleteButton() const { return m_delete; }
-    QLineEdit *nameField() const { return m_name; }
+    QString speciesId() const { return id(); }
     QComboBox *groupSelector() const { return m_group; }
-    ActionButton *confirmButton() const { return m_confirm; }
-    ActionButton *cancelButton() const { return m_cancel; }
 
-    // Fills `box` with the groups, each with a disc of `disc` px, holding their ids.
+    // Fills `box` with the groups, each with a disc of `disc` px, holding their
+    // ids.
     static void fillGroups(QComboBox *box, const QList<SpeciesGroup> &groups, int disc);
 
 Q_SIGNALS:
-    void editRequested();
-    void deleteRequested();
     void formEdited(const duvuved::SpeciesRow::Form &form);
-    void confirmed();
-    void cancelled();
 
 private:
     Form currentForm() const;
 
-    QString m_speciesId;
-    ActionButton *m_edit = nullptr;
-    ActionButton *m_delete = nullptr;
-    QLineEdit *m_name = nullptr;
     QComboBox *m_group = nullptr;
-    ActionButton *m_confirm = nullptr;
-    ActionButton *m_cancel = nullptr;
 };
 
 } // namespace duvuved
