@@ -13,7 +13,9 @@
 #include <QSignalSpy>
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 using namespace duvuved;
 using namespace duvuved::test;
@@ -442,6 +444,69 @@ private slots:
         rig.zoom.setZoomLevel(1.5);
         rig.frame();
         QCOMPARE(cache.fullRenders(), afterAdding + 2);
+    }
+
+    // An edit of recorded outlines draws again only the pixels it changes, and leaves them as a
+    // drawing of every outline afresh shows them: overlapping outlines, a vertex of a long
+    // freehand outline moved, its number moved, another outline's colour changed, an undo.
+    void anEditDrawsAgainOnlyTheOutlinesItChanges()
+    {
+        FloraLayerRig rig;
+        rig.readyToDraw(DrawingTool::Freehand);
+        QList<QPointF> stroke;
+        for (int i = 1; i < 300; ++i) {
+            const double angle = 2 * M_PI * i / 300;
+            stroke.append(QPointF(400 + 150 * std::cos(angle), 300 + 150 * std::sin(angle)));
+        }
+        rig.drag({550, 300}, stroke);
+        const QString large = lastFlora(rig).id;
+        QVERIFY(parsePath(lastFlora(rig).shape()->path).size() > 250);
+        rig.store.setDrawingTool(DrawingTool::Rectangle);
+        rig.drag({230, 280}, {{300, 340}}); // across the large outline's border
+        const QString crossing = lastFlora(rig).id;
+        rig.drag({380, 140}, {{440, 180}}); // over the moved vertex below
+        rig.move({760, 560}, false);        // nothing hovered
+        rig.frame();
+        const FloraOutlineCache &cache = rig.floraFeed->outlineCache();
+        const int full = cache.fullRenders();
+        const int partial = cache.partialRenders();
+
+        const auto changeShape = [&rig,
+                                  &large](const std::function<void(ShapeCoordinates &)> &edit) {
+            const auto it =
+                std::find_if(rig.store.specimens().cbegin(), rig.store.specimens().cend(),
+                             [&large](const Specimen &s) { return s.id == large; });
+            ShapeCoordinates shape = *it->shape();
+            edit(shape);
+            SpecimenChanges changes;
+            changes.coordinates = shape;
+            rig.store.updateSpecimen(large, changes);
+            rig.frame();
+        };
+        changeShape([](ShapeCoordinates &shape) {
+            QList<QPointF> vertices = parsePath(shape.path);
+            vertices[220] += QPointF(25, -30);
+            shape.path = pointsToPath(vertices);
+        });
+        changeShape([](ShapeCoordinates &shape) { shape.x += 20; });
+        SpecimenChanges colour;
+        colour.groupColor = QStringLiteral("#E53935");
+        rig.store.updateSpecimen(crossing, colour);
+        rig.frame();
+        rig.store.undo();
+        const QImage edited = rig.frame();
+        QCOMPARE(cache.fullRenders(), full);
+        QCOMPARE(cache.partialRenders(), partial + 4);
+
+        // A pan and back draws everything afresh, for the same view.
+        const QPointF pan = rig.zoom.panOffset();
+        rig.zoom.setPanOffset(pan + QPointF(1, 0));
+        rig.frame();
+        rig.zoom.setPanOffset(pan);
+        rig.move({760, 560}, false);
+        const QImage fresh = rig.frame();
+        QVERIFY(cache.fullRenders() > full);
+        QCOMPARE(edited, fresh);
     }
 
     // A hover change asks a frame for the pixels it changes only, and what it asks covers every

@@ -46,7 +46,8 @@ QList<FloraOutline> FloraOutline::fromSpecimens(const QList<Specimen> &specimens
         outline.id = specimen.id;
         const QList<QPointF> points = shapeToPoints(*shape);
         if (!points.isEmpty()) {
-            outline.path.addPolygon(QPolygonF(points));
+            outline.vertices = QPolygonF(points);
+            outline.path.addPolygon(outline.vertices);
             outline.path.closeSubpath();
         }
         outline.centre = QPointF(shape->x, shape->y);

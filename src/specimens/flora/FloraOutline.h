@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPainterPath>
 #include <QPointF>
+#include <QPolygonF>
 #include <QString>
 
 #include <optional>
@@ -20,6 +21,8 @@ struct FloraOutline
 {
     QString id;
     QPainterPath path;
+    // The same outline as its vertices (the path closes them).
+    QPolygonF vertices;
     QPointF centre;
     QColor fill;
     int number = 0;

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -60,13 +61,61 @@ void drawScreenText(QPainter &painter, QPointF at, double scale, const QFont &fo
 void FloraPainter::paintOutlines(QPainter &painter, const QList<FloraOutline> &outlines,
                                  double scale)
 {
-    for (const FloraOutline &outline : outlines) {
-        painter.setPen(QPen(Qt::black, 2.0 / scale));
-        painter.setBrush(outline.fill);
+    for (const FloraOutline &outline : outlines)
+        paintOutline(painter, outline, scale);
+}
+
+void FloraPainter::paintOutline(QPainter &painter, const FloraOutline &outline, double scale,
+                                const QRectF &within)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(outline.fill);
+    painter.drawPath(outline.path);
+    painter.setPen(QPen(Qt::black, 2.0 / scale));
+    painter.setBrush(Qt::NoBrush);
+    strokeOutline(painter, outline, within);
+    paintNumber(painter, outline, scale);
+    if (outline.crossing)
+        paintCrossing(painter, *outline.crossing, scale);
+}
+
+QRectF FloraPainter::outlineArea(const FloraOutline &outline, double scale)
+{
+    // The border with its pen; the number's text, centred on the disc (which it may overflow);
+    // the crossing ring with its white pen.
+    const double pen = 2.0 / scale;
+    QRectF area = outline.path.boundingRect().adjusted(-pen, -pen, pen, pen);
+    area |= numberArea(outline.centre, outline.number, scale);
+    if (outline.crossing) {
+        const double ring = (kCrossingRing + 3) / scale;
+        area |= QRectF(*outline.crossing - QPointF(ring, ring), QSizeF(2 * ring, 2 * ring));
+    }
+    return area;
+}
+
+void FloraPainter::strokeOutline(QPainter &painter, const FloraOutline &outline,
+                                 const QRectF &within)
+{
+    // Vertices a run: the cost of a stroke grows faster than its length.
+    constexpr qsizetype kRun = 64;
+    const QPolygonF &vertices = outline.vertices;
+    const qsizetype n = vertices.size();
+    if (n <= kRun) {
         painter.drawPath(outline.path);
-        paintNumber(painter, outline, scale);
-        if (outline.crossing)
-            paintCrossing(painter, *outline.crossing, scale);
+        return;
+    }
+    const double reach = 2 * painter.pen().widthF();
+    QPolygonF run;
+    run.reserve(kRun + 1);
+    // Each run ends on the vertex the next one starts from; the last one closes the outline.
+    for (qsizetype first = 0; first < n; first += kRun) {
+        run.clear();
+        for (qsizetype i = first; i <= std::min(first + kRun, n); ++i)
+            run.append(vertices.at(i % n));
+        if (within.isValid() &&
+            !run.boundingRect().adjusted(-reach, -reach, reach, reach).intersects(within))
+            continue;
+        painter.drawPolyline(run);
     }
 }
 
@@ -84,7 +133,7 @@ void FloraPainter::paintHovered(QPainter &painter, const FloraOutline &outline, 
 {
     painter.setPen(QPen(Qt::white, 2.0 / scale));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(outline.path);
+    strokeOutline(painter, outline, {});
     paintNumber(painter, outline, scale);
     const QString &label = outline.label;
     drawScreenText(painter, labelAnchor(outline, scale), scale, labelFont(), [&label](QPainter &p) {
@@ -116,6 +165,16 @@ QRectF FloraPainter::hoverArea(const FloraOutline &outline, double scale)
                        metrics.height() + 2 * margin);
     area |= QRectF(labelAnchor(outline, scale) + label.topLeft() / scale, label.size() / scale);
     return area;
+}
+
+QRectF FloraPainter::numberArea(QPointF centre, int number, double scale)
+{
+    const QFontMetricsF metrics(arial(kNumberSize, true));
+    const double halfWidth =
+        std::max(7.0, metrics.horizontalAdvance(QString::number(number)) / 2 + 2);
+    const double halfHeight = std::max(7.0, metrics.height() / 2 + 2);
+    return QRectF(centre - QPointF(halfWidth, halfHeight) / scale,
+                  QSizeF(2 * halfWidth, 2 * halfHeight) / scale);
 }
 
 QPointF FloraPainter::labelAnchor(const FloraOutline &outline, double scale)

@@ -23,6 +23,14 @@ class FloraPainter
 public:
     // Every outline, none hovered, in list order.
     static void paintOutlines(QPainter &painter, const QList<FloraOutline> &outlines, double scale);
+    // One of them: its fill and border, its number disc and its crossing ring. `within` (canvas
+    // units), when given, is all that will be kept of it: parts of the border away from it may
+    // be left out.
+    static void paintOutline(QPainter &painter, const FloraOutline &outline, double scale,
+                             const QRectF &within = {});
+    // What paintOutline covers, in canvas units; and of it, the number disc with its number.
+    static QRectF outlineArea(const FloraOutline &outline, double scale);
+    static QRectF numberArea(QPointF centre, int number, double scale);
     // The hovered outline drawn over the others: its white border, its number and its label.
     static void paintHovered(QPainter &painter, const FloraOutline &outline, double scale);
     // What paintHovered covers, in canvas units.
@@ -31,6 +39,9 @@ public:
                              double scale);
 
 private:
+    // The outline's border with the painter's pen. A long outline is stroked in runs of
+    // vertices: stroking thousands of vertices at once costs the rasterizer many times more.
+    static void strokeOutline(QPainter &painter, const FloraOutline &outline, const QRectF &within);
     static void paintStroke(QPainter &painter, const FloraGesture &gesture, double scale);
     static void paintPolygon(QPainter &painter, const FloraGesture &gesture, double scale);
     static void paintNumber(QPainter &painter, const FloraOutline &outline, double scale);
