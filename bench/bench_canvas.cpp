@@ -133,7 +133,10 @@ int measurePhoto(const QString &path, const QString &label)
         }
         canvas.repaint();
         loads.push_back(timer.nsecsElapsed() / 1e6);
-        while ((image.isLoading() || !frames.isIdle()) && timer.elapsed() < 60000) {
+        // Until the frame shows the photo sharp: the last pixels come, and are asked for, in
+        // frames painted meanwhile.
+        while ((image.isLoading() || !frames.isIdle() || !photoIsSharp()) &&
+               timer.elapsed() < 60000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             const double now = timer.nsecsElapsed() / 1e6;
             longestStall = std::max(longestStall, now - last);

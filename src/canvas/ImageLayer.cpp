@@ -15,6 +15,9 @@ namespace {
 
 // Up to this many device pixels of photo, a sharp frame is drawn at once whatever it costs.
 constexpr double kInPlacePixels = 512.0 * 512.0;
+// Enlarged this many times or more (a camera's thumbnail shown while the photo decodes), the
+// smooth pixels take longer than a frame may: the quick frame takes the nearest pixel.
+constexpr double kInPlaceEnlarging = 4.0;
 
 } // namespace
 
@@ -34,7 +37,21 @@ void ImageLayer::setState(const State &state)
     if (state.image == m_state.image && state.imageRotation == m_state.imageRotation)
         return;
     m_state = state;
+    m_improving = false;
     ++m_content;
+}
+
+void ImageLayer::improvePixels(const State &state)
+{
+    if (!m_frames || m_cache.isNull() || !m_cache.view() || !state.image ||
+        state.imageRotation != m_state.imageRotation) {
+        setState(state);
+        return;
+    }
+    if (state.image == m_state.image)
+        return;
+    m_state = state;
+    m_improving = true;
 }
 
 PhotoFrames::Key ImageLayer::keyFor(const ViewCache::View &view) const
@@ -50,7 +67,12 @@ void ImageLayer::draw(const RenderContext &context)
     if (!view)
         return;
     if (!m_cache.holds(*view, m_content)) {
+        m_improving = false;
         renderCache(*view);
+    } else if (m_improving) {
+        m_improving = false;
+        m_sharp = false;
+        requestSharp(*view);
     } else if (!m_sharp && m_frames) {
         // The sharp pixels made meanwhile take the quick ones' place.
         QImage sharp = m_frames->take(keyFor(*view));
@@ -90,8 +112,9 @@ void ImageLayer::renderCache(const ViewCache::View &view)
     const int level = pyramid.levelIndexFor(scale);
     const QRectF visible = placement.visiblePhotoRect(view);
     const double shownPixels = visible.width() * visible.height() * scale * scale;
-    // Enlarging is cheap; reducing a large area is not, nor is making a copy.
-    const bool enlarging = level == 0 && scale >= 1.0;
+    // Enlarging a few times is cheap; enlarging a preview many times smoothly is not, nor is
+    // reducing a large area, nor making a copy.
+    const bool enlarging = level == 0 && scale >= 1.0 && scale < kInPlaceEnlarging;
     if (!m_frames || (pyramid.hasLevel(level) && (enlarging || shownPixels <= kInPlacePixels))) {
         paintPhoto(pixels, view, placement, PhotoSource{pyramid.level(level), wholePhoto}, true);
         m_sharp = true;
@@ -108,6 +131,15 @@ void ImageLayer::renderCache(const ViewCache::View &view)
                fromCoarser && m_state.imageRotation == 0.0);
     m_sharp = false;
 
+    requestSharp(view);
+}
+
+void ImageLayer::requestSharp(const ViewCache::View &view)
+{
+    const ImagePyramid &pyramid = *m_state.image;
+    const PhotoPlacement placement{pyramid.size(), m_state.imageRotation};
+    const int level = pyramid.levelIndexFor(placement.shownScale(view));
+    const QRectF visible = placement.visiblePhotoRect(view);
     // Sharp, on the worker: from the copy of the level if it is made, else from the part of it
     // the view shows, reduced from the nearest finer copy.
     const int finer = std::max(pyramid.nearestReadyFiner(level), 0);

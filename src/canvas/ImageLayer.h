@@ -37,6 +37,11 @@ public:
     ~ImageLayer() override;
 
     void setState(const State &state);
+    // The same photo with sharper pixels (the full photo after its preview): the frame shown
+    // stays on screen while the new pixels for it are made on the worker thread, so their
+    // arrival costs the interface no drawing from a full photo. Without a PhotoFrames, or before
+    // any frame, it is setState.
+    void improvePixels(const State &state);
     const State &state() const { return m_state; }
 
     void draw(const RenderContext &context) override;
@@ -50,6 +55,8 @@ public:
 
 private:
     void renderCache(const ViewCache::View &view);
+    // Asks the worker for the sharp pixels of `view`.
+    void requestSharp(const ViewCache::View &view);
     PhotoFrames::Key keyFor(const ViewCache::View &view) const;
 
     State m_state;
@@ -57,6 +64,7 @@ private:
     quint64 m_content = 0; // counts the changes of the state
     ViewCache m_cache;
     bool m_sharp = false;
+    bool m_improving = false; // sharper pixels came: the next frame asks for them
     int m_cacheRenders = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "ImagePyramid.h"
 
+#include <QThreadPool>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -15,6 +17,8 @@ namespace {
 
 // Below this longer side a further halving gains nothing.
 constexpr int kSmallestSide = 64;
+// Pixels of at least this size are let go on a worker thread.
+constexpr qint64 kReleaseOffThreadBytes = qint64(8) << 20;
 
 // The byte-wise average of two pixels, rounding up, as the SSE2 average instruction does.
 inline std::uint32_t average(std::uint32_t a, std::uint32_t b)
@@ -69,6 +73,15 @@ ImagePyramid::ImagePyramid(QImage full)
     }
     m_levels.resize(m_sizes.size());
     m_levels[0] = std::move(full);
+}
+
+ImagePyramid::~ImagePyramid()
+{
+    if (m_levels.empty() || m_levels.front().sizeInBytes() < kReleaseOffThreadBytes)
+        return;
+    // The last copy of the pixels goes with the job; a copy held elsewhere keeps them alive.
+    QThreadPool::globalInstance()->start(
+        [levels = std::move(m_levels)]() mutable { levels.clear(); });
 }
 
 int ImagePyramid::levelIndexFor(double scale) const

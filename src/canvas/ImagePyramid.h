@@ -25,6 +25,11 @@ public:
 
     // `full` should be Format_RGB32 or Format_ARGB32_Premultiplied; anything else is converted.
     explicit ImagePyramid(QImage full);
+    // A large photo's pixels are let go on a worker thread: handing tens of megabytes back to
+    // the system takes the interface 30 ms (hundreds for a 96-megapixel photo).
+    ~ImagePyramid();
+    ImagePyramid(const ImagePyramid &) = delete;
+    ImagePyramid &operator=(const ImagePyramid &) = delete;
 
     const QImage &full() const { return m_levels.front(); }
     QSize size() const { return full().size(); }

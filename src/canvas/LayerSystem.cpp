@@ -44,7 +44,12 @@ LayerSystem::LayerSystem(ImageProvider &image, ZoomProvider &zoom, DrawingSurfac
     });
     connect(&m_image, &ImageProvider::imageChanged, this, &LayerSystem::syncImageLayer);
     connect(&m_image, &ImageProvider::imageRotationChanged, this, &LayerSystem::syncImageLayer);
-    connect(&m_image, &ImageProvider::imagePixelsChanged, this, &LayerSystem::syncImageLayer);
+    connect(&m_image, &ImageProvider::imagePixelsChanged, this, [this] {
+        // The same photo, sharper: the frame shown stays until the sharper one is made.
+        if (auto *imageLayer = layerAs<ImageLayer>(LayerName::Image))
+            imageLayer->improvePixels(imageState(m_image));
+        requestRedraw();
+    });
     connect(&m_image, &ImageProvider::imageInfoChanged, this, &LayerSystem::requestRedraw);
 }
 

@@ -243,6 +243,61 @@ private slots:
         QCOMPARE(rig.image.image().size(), QSize(400, 300));
     }
 
+    // The full photo after its preview is drawn on the worker: the frame on screen stays as it
+    // is until the sharp one is made (the interface draws nothing from the full photo), then
+    // shows what a frame drawn afresh shows.
+    void theFullPhotoAfterItsPreviewIsDrawnOnTheWorker()
+    {
+        QImage large(4000, 3000, QImage::Format_RGB32);
+        for (int y = 0; y < large.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(large.scanLine(y));
+            for (int x = 0; x < large.width(); ++x)
+                line[x] = qRgb((x * 13) % 256, (y * 7) % 256, (x ^ y) % 256);
+        }
+        const QString path = m_dir.filePath(QStringLiteral("sharper.jpg"));
+        QVERIFY(large.save(path, "JPEG", 95));
+
+        Rig rig;
+        rig.canvas->setLayerInputs({AnalysisMode::Categories, WorkflowStep::ImageLoaded});
+        QSignalSpy shown(&rig.image, &ImageProvider::imageChanged);
+        QImage preview;
+        int renders = 0;
+        // The first frame once the full pixels are in.
+        QImage atArrival;
+        bool sharpAtArrival = true;
+        QObject::connect(&rig.image, &ImageProvider::imagePixelsChanged, rig.canvas, [&] {
+            rig.canvas->grab();
+            atArrival = std::as_const(*rig.imageLayer()).pixels();
+            sharpAtArrival = rig.imageLayer()->isSharp();
+        });
+        rig.image.loadImage(path);
+        QTRY_COMPARE(shown.count(), 1);
+        rig.canvas->grab();
+        // The photo's pixels under the loading badge.
+        preview = std::as_const(*rig.imageLayer()).pixels();
+        renders = rig.imageLayer()->cacheRenders();
+        rig.image.waitUntilLoaded();
+        QCOMPARE(rig.image.image().size(), QSize(4000, 3000));
+        if (atArrival.isNull())
+            QSKIP("the full photo was decoded before its preview");
+
+        QCOMPARE(atArrival, preview);
+        QVERIFY(!sharpAtArrival);
+        QCOMPARE(rig.imageLayer()->cacheRenders(), renders);
+        rig.canvas->layerSystem().photoFrames().waitUntilIdle();
+        const QImage sharp = rig.canvas->grab().toImage();
+        QVERIFY(rig.imageLayer()->isSharp());
+        QVERIFY(std::as_const(*rig.imageLayer()).pixels() != preview);
+        QCOMPARE(rig.imageLayer()->cacheRenders(), renders);
+
+        // The same view drawn afresh at once, by a layer that has no worker.
+        rig.canvas->layerSystem().factory().setCreator(LayerName::Image, [&rig] {
+            return LayerFactory::createImageLayer(rig.image.imagePyramid(), 0.0);
+        });
+        rig.canvas->layerSystem().rebuildLayers();
+        QCOMPARE(rig.canvas->grab().toImage(), sharp);
+    }
+
     void photoPixelsAreReusedWhileOnlyOverlaysChange()
     {
         Rig rig;
