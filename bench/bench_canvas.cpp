@@ -23,6 +23,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -81,6 +82,7 @@ int measurePhoto(const QString &path, const QString &label)
     while ((!canvas.windowHandle() || !canvas.windowHandle()->isExposed()) &&
            exposing.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    image.prepareDecoders(); // as the program does once its window is up
     canvas.setLayerInputs({AnalysisMode::Categories, WorkflowStep::GridConfigured});
     canvas.setSelectionState(true, false); // a grid needs a locked selection
     int overlayFrames = 0;
@@ -111,37 +113,46 @@ int measurePhoto(const QString &path, const QString &label)
 
     // (a) From asking for the photo, as the image button does, to the first painted frame that
     // shows it (its preview, for a large photo), and on to the frame that shows it sharp; the
-    // event loop runs meanwhile, as it does in the program. The longest the event loop was
-    // held up in between says whether the window stayed responsive.
+    // event loop runs meanwhile, waiting for events as it does in the program. A tick every
+    // millisecond meanwhile stands for the user's clicks and keys: the longest gap between two
+    // ticks is the longest the window kept one waiting. (The loop must wait for events, not
+    // poll for them: a polling loop is itself a busy thread, which the system shares the cores
+    // out with the decoding threads by time slices, and its gaps are those slices.)
     int photosShown = 0;
     QObject::connect(&image, &ImageProvider::imageChanged, [&photosShown] { ++photosShown; });
     std::vector<double> loads;
     std::vector<double> sharpLoads;
     double longestStall = 0;
+    QElapsedTimer timer;
+    double lastTick = 0;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(1);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const double now = timer.nsecsElapsed() / 1e6;
+        longestStall = std::max(longestStall, now - lastTick);
+        lastTick = now;
+    });
+    const auto waitForEvents = [] {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    };
     for (int i = 0; i < 3; ++i) {
         decodeOnce();
         const int before = photosShown;
-        QElapsedTimer timer;
         timer.start();
+        lastTick = 0;
+        ticker.start();
         image.loadImage(path);
-        double last = 0;
-        while (photosShown == before && timer.elapsed() < 60000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            const double now = timer.nsecsElapsed() / 1e6;
-            longestStall = std::max(longestStall, now - last);
-            last = now;
-        }
+        while (photosShown == before && timer.elapsed() < 60000)
+            waitForEvents();
         canvas.repaint();
         loads.push_back(timer.nsecsElapsed() / 1e6);
         // Until the frame shows the photo sharp: the last pixels come, and are asked for, in
         // frames painted meanwhile.
         while ((image.isLoading() || !frames.isIdle() || !photoIsSharp()) &&
-               timer.elapsed() < 60000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            const double now = timer.nsecsElapsed() / 1e6;
-            longestStall = std::max(longestStall, now - last);
-            last = now;
-        }
+               timer.elapsed() < 60000)
+            waitForEvents();
+        ticker.stop();
         QCoreApplication::processEvents();
         canvas.repaint();
         sharpLoads.push_back(timer.nsecsElapsed() / 1e6);

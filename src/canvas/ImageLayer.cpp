@@ -52,6 +52,7 @@ void ImageLayer::improvePixels(const State &state)
         return;
     m_state = state;
     m_improving = true;
+    m_sharp = false;
 }
 
 PhotoFrames::Key ImageLayer::keyFor(const ViewCache::View &view) const

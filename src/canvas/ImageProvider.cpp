@@ -5,6 +5,7 @@
 #include "PhotoDecoder.h"
 #include "SurfaceFit.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -38,8 +39,8 @@ ImageProvider::ImageProvider(QObject *parent) : QObject(parent)
     // Fixing that bound also fixes the heap's trim bound at 128 kB, so each freed frame buffer
     // went back to the system and the next one faulted in afresh: 20 ms more for every frame
     // after a zoom. Free heap memory is kept up to 64 MB, as frames reuse it.
-    static const bool boundSet = mallopt(M_MMAP_THRESHOLD, 32 << 20) == 1 &&
-                                 mallopt(M_TRIM_THRESHOLD, 64 << 20) == 1;
+    static const bool boundSet =
+        mallopt(M_MMAP_THRESHOLD, 32 << 20) == 1 && mallopt(M_TRIM_THRESHOLD, 64 << 20) == 1;
     Q_UNUSED(boundSet);
 #endif
     // Qt's default limit (256 MB) refuses photos beyond about 60 megapixels.
@@ -56,6 +57,17 @@ ImageProvider::~ImageProvider()
 QImage ImageProvider::image() const
 {
     return m_pyramid ? m_pyramid->full() : QImage();
+}
+
+void ImageProvider::prepareDecoders()
+{
+    m_decoder.start([] {
+        // Telling what an image is asks every image format; each is loaded on first asking.
+        QByteArray bytes("\xff\xd8\xff", 3);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader(&buffer).canRead();
+    });
 }
 
 void ImageProvider::fail(const QString &path, const QString &reason)

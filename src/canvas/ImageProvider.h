@@ -49,6 +49,9 @@ public:
     // replace it when they are decoded (imagePixelsChanged). A photo asked for later replaces
     // one still decoding.
     void loadImage(const QString &path);
+    // Readies the image decoders on a worker thread: the first photo read in a run otherwise
+    // waits for every image format the system has to be loaded (8 ms) before it starts.
+    void prepareDecoders();
     // Whether a photo is being decoded on the worker.
     bool isLoading() const { return m_loading > 0; }
     // Runs the event loop until the photo being decoded is in (for tests and benchmarks).

@@ -13,6 +13,7 @@
 #include "base/io/FileDialogsQt.h"
 #include "base/widgets/PlainToolTips.h"
 #include "base/widgets/Section.h"
+#include "canvas/ImageProvider.h"
 #include "files/RecoveryJournal.h"
 
 #include <QApplication>
@@ -135,6 +136,7 @@ void HostWindow::startRunning()
 void HostWindow::finishStart()
 {
     m_main->buildSidePanelContent();
+    m_state->image().prepareDecoders();
     m_unsaved = new UnsavedWork(
         *m_state, *m_main,
         m_recoveryFolder.isEmpty() ? RecoveryJournal::defaultFolder() : m_recoveryFolder, this);
