@@ -52,6 +52,9 @@ double timeToFirstPaint(const QString &program, const QStringList &args)
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("duvuved.startup.info=true"));
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::SeparateChannels);
+    // The line comes on the error channel: waiting for the output channel instead would wake
+    // only at the end of each 50 ms wait, and every time would be rounded up to one.
+    process.setReadChannel(QProcess::StandardError);
     QElapsedTimer timer;
     timer.start();
     process.start(program, args);
