@@ -2,6 +2,7 @@
 
 #include "categories/Category.h"
 #include "categories/GridDimensions.h"
+#include "categories/QuadratFrame.h"
 #include "categories/SelectionArea.h"
 #include "species/DeletedEntry.h"
 #include "species/Species.h"
@@ -39,6 +40,8 @@ struct AnalysisData
     std::optional<SelectionArea> selectionArea;
     std::optional<GridDimensions> gridDimensions;
     std::optional<SelectionMetadata> selectionMetadata;
+    // The frame's corners when the quadrat is fitted to them; none for a rectangle alone.
+    std::optional<QuadratFrame> quadratFrame;
     std::optional<QMap<int, QString>> categories; // cell number → category id
     std::optional<QList<Category>> categoryDefinitions;
     std::optional<double> imageRotation; // degrees

@@ -1,6 +1,7 @@
 #include "AnalysisFileReader.h"
 
 #include "AnalysisFileConversion.h"
+#include "AnalysisFileFrame.h"
 #include "AnalysisFileJson.h"
 #include "AnalysisFileLimits.h"
 #include "AnalysisFileLog.h"
@@ -239,6 +240,7 @@ AnalysisFileRecord readRecord(Json &file, double surfaceWidth, double surfaceHei
     if (const Json *metadata = member(file, "selectionMetadata"))
         record.data.selectionMetadata =
             AnalysisData::SelectionMetadata{jsonread::boolean(member(*metadata, "wasUserDefined"))};
+    readQuadratFrame(file, conversion, record);
     readCategories(file, record);
     readCategoryDefinitions(file, record);
     readRotation(file, record);

@@ -43,6 +43,8 @@ struct AnalysisFileRecord
     // Some specimen entry was not an object, or had no usable `type`, or had a number field
     // of the wrong form; such entries are absent from `data.specimens`.
     bool specimenStructureInvalid = false;
+    // `quadratFrame` was present but not usable; the rectangle is loaded without it.
+    bool quadratFrameUnusable = false;
 
     bool operator==(const AnalysisFileRecord &) const = default;
 };

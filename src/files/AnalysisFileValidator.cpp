@@ -75,6 +75,8 @@ AnalysisValidation validateAnalysisData(const AnalysisFileRecord &record)
          std::any_of(data.specimens->cbegin(), data.specimens->cend(), hasInvalidStructure)))
         errors.append(message(DUVUVED_MESSAGE_ID("analysis.validation.invalidSpecimens")));
 
+    if (record.quadratFrameUnusable)
+        warnings.append(message(DUVUVED_MESSAGE_ID("analysis.validation.frameUnusable")));
     if (record.gridDimensionsOutOfRange)
         errors.append(message(DUVUVED_MESSAGE_ID("analysis.validation.gridOutOfRange"),
                               {{QStringLiteral("max"), kMaxGridDimension}}));

@@ -1,5 +1,6 @@
 #include "AnalysisFileWriter.h"
 
+#include "AnalysisFileFrame.h"
 #include "AnalysisFileGeometry.h"
 #include "AnalysisFileLimits.h"
 #include "base/io/JsonText.h"
@@ -251,6 +252,8 @@ AnalysisWriteResult analysisFileText(const AnalysisData &data, const AnalysisFil
             add(metadata, "wasUserDefined", *data.selectionMetadata->wasUserDefined);
         add(file, "selectionMetadata", std::move(metadata));
     }
+    if (data.quadratFrame)
+        add(file, "quadratFrame", quadratFrameJson(*data.quadratFrame, geometry));
     add(file, "categories", categories(data.categories));
     add(file, "categoryDefinitions", categoryDefinitions(data.categoryDefinitions));
     add(file, "imageRotation", data.imageRotation.value_or(0.0));
