@@ -142,6 +142,13 @@ inline nlohmann::ordered_json parsed(const QByteArray &text)
     return readJsonText(std::string_view(text.constData(), size_t(text.size()))).value;
 }
 
+// Writes `bytes` as the whole of the file at `path`.
+inline bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 inline QByteArray dataFile(const QString &name)
 {
     QFile file(QStringLiteral(DUVUVED_TEST_DATA "/analysis/") + name);

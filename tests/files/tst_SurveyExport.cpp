@@ -15,12 +15,6 @@ using namespace duvuved;
 
 namespace {
 
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 // The R export data of one photo as the window gathers it when the analysis is open.
 RExportData openedExportData(const QByteArray &analysisText, const QString &photo)
 {

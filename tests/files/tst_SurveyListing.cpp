@@ -17,12 +17,6 @@ using namespace duvuved;
 
 namespace {
 
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 bool writePhoto(const QString &path, const char *format = "JPG")
 {
     QImage image(40, 30, QImage::Format_RGB32);

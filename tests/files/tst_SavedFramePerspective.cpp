@@ -39,7 +39,7 @@ bool near(QPointF a, QPointF b, double tolerance)
 // The frame's corners, size and calibration are kept in the analysis file beside the
 // rectangle, in the same relative positions as every other, and a file without them reads as
 // every file did before.
-class AnalysisFilePerspectiveTest : public QObject
+class SavedFramePerspectiveTest : public QObject
 {
     Q_OBJECT
 
@@ -156,5 +156,5 @@ private slots:
     }
 };
 
-DUVUVED_TEST(AnalysisFilePerspectiveTest)
-#include "tst_AnalysisFilePerspective.moc"
+DUVUVED_TEST(SavedFramePerspectiveTest)
+#include "tst_SavedFramePerspective.moc"
