@@ -41,6 +41,10 @@ MainWindow::MainWindow(AppState &state, FileDialogs &dialogs, QWidget *parent)
     : QWidget(parent), m_state(state), m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("mainWindow"));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(0xf5, 0xf5, 0xf5));
+    setPalette(background);
+    setAutoFillBackground(true);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -49,9 +53,14 @@ MainWindow::MainWindow(AppState &state, FileDialogs &dialogs, QWidget *parent)
     m_sidePanelRegion->setObjectName(QStringLiteral("sidePanelRegion"));
     auto *sideLayout = new QVBoxLayout(m_sidePanelRegion);
     sideLayout->setContentsMargins(0, 0, 0, 0);
-    m_sidePanel = new WorkflowSidePanel(state.messages(), state.workflow(),
-                                        state.workflowController(), m_sidePanelRegion);
-    m_sidePanel->setLanguageMenu(new LanguageMenu(state.language(), state.messages()));
+    // The window starts 800 px wide, where the panel is collapsed: its expanded view waits
+    // until the first frame is on screen, unless the window is wide enough to show it.
+    m_sidePanel =
+        new WorkflowSidePanel(state.messages(), state.workflow(), state.workflowController(),
+                              m_sidePanelRegion, WorkflowSidePanel::ExpandedView::Later);
+    connect(m_sidePanel, &WorkflowSidePanel::expandedViewBuilt, this, [this] {
+        m_sidePanel->setLanguageMenu(new LanguageMenu(m_state.language(), m_state.messages()));
+    });
     m_sidePanel->installShortcut(this);
     sideLayout->addWidget(m_sidePanel);
     row->addWidget(m_sidePanelRegion);
@@ -59,8 +68,9 @@ MainWindow::MainWindow(AppState &state, FileDialogs &dialogs, QWidget *parent)
     // The middle column never scrolls; its content is clipped at its edges.
     m_middle = new QWidget(this);
     m_middle->setObjectName(QStringLiteral("middleColumn"));
-    m_middle->setAttribute(Qt::WA_StyledBackground);
-    m_middle->setStyleSheet(QStringLiteral("#middleColumn { background: #f5f5f5; }"));
+    // The column shows the window's own background. A palette, not a style sheet: a style
+    // sheet would be matched against every widget of the toolbar and the canvas each time one
+    // is polished or drawn.
     auto *column = new QVBoxLayout(m_middle);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(0);
@@ -100,10 +110,7 @@ MainWindow::MainWindow(AppState &state, FileDialogs &dialogs, QWidget *parent)
     new UndoKeys(state.modeHistory(), this);
     new CrossingNotice(state.messages(), state.specimens(), state.toasts(), this);
     new NumberKeys(state.workflow(), state.categories(), state.species(), state.specimens(), this);
-    m_modeHelp = new ModeHelp(state.messages(), state.workflow(), state.specimens(), this);
-    connect(m_toolbar, &MainToolbar::helpRequested, m_modeHelp, &ModeHelp::openForCurrentMode);
     m_shortcuts = new WindowShortcuts(this);
-    m_shortcuts->setAction(WindowCommand::Help, [this] { m_modeHelp->openForCurrentMode(); });
     // The window's own close asks about unsaved work first.
     m_shortcuts->setAction(WindowCommand::Quit, [this] { window()->close(); });
 
@@ -121,11 +128,16 @@ MainWindow::MainWindow(AppState &state, FileDialogs &dialogs, QWidget *parent)
     floating->add(m_toast);
 }
 
-void MainWindow::buildSidePanelContent()
+void MainWindow::finishBuilding()
 {
     if (m_saveLoad)
         return;
     AppState &state = m_state;
+    m_modeHelp = new ModeHelp(state.messages(), state.workflow(), state.specimens(), this);
+    connect(m_toolbar, &MainToolbar::helpRequested, m_modeHelp, &ModeHelp::openForCurrentMode);
+    m_shortcuts->setAction(WindowCommand::Help, [this] { m_modeHelp->openForCurrentMode(); });
+
+    m_sidePanel->buildExpandedView();
     installCategorySections(*m_sidePanel, state.messages(), state.image(), state.workflow(),
                             state.selection(), state.grid(), state.categories());
     installFaunaSections(*m_sidePanel, state.messages(), state.species(), state.specimens());

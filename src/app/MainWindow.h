@@ -30,10 +30,11 @@ class MainWindow : public QWidget
 public:
     MainWindow(AppState &state, FileDialogs &dialogs, QWidget *parent = nullptr);
 
-    // The bodies of the side panel's sections and the save and load flow behind its footer.
-    // The panel starts collapsed in the 800 px wide starting window, so the host builds them
-    // once the first frame is on screen; a second call does nothing.
-    void buildSidePanelContent();
+    // What the first frame does not show: the side panel's expanded view (unless the window
+    // was wide enough to show it already), its sections' bodies, the save and load flow behind
+    // its footer, the help dialog and the wirings that depend on them. The host calls it once
+    // the first frame is on screen; a second call does nothing.
+    void finishBuilding();
 
     QWidget *sidePanelRegion() const { return m_sidePanelRegion; }
     QWidget *middleColumn() const { return m_middle; }
@@ -47,11 +48,12 @@ public:
     Toast *toast() const { return m_toast; }
     // What the canvas says while no photo is shown.
     EmptyCanvasHint *emptyHint() const { return m_emptyHint; }
-    // Null until buildSidePanelContent.
+    // Null until finishBuilding.
     SaveLoadController *saveLoad() const { return m_saveLoad; }
     WindowShortcuts *shortcuts() const { return m_shortcuts; }
+    // Null until finishBuilding.
     ModeHelp *modeHelp() const { return m_modeHelp; }
-    // Files dropped on the window; null until buildSidePanelContent.
+    // Files dropped on the window; null until finishBuilding.
     FileDrop *fileDrop() const { return m_fileDrop; }
 
 protected:

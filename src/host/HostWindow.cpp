@@ -125,8 +125,8 @@ void HostWindow::startRunning()
     m_main = new MainWindow(*m_state, *m_dialogs, this);
     setCentralWidget(m_main);
     m_state->language().applyPersistedLanguage();
-    // The first frame shows the collapsed side panel; what it hides waits until the frame is
-    // on screen. A window that is not shown has no frame to wait for.
+    // What the first frame does not show waits until the frame is on screen. A window that is
+    // not shown has no frame to wait for.
     if (isVisible())
         m_main->installEventFilter(this);
     else
@@ -135,7 +135,7 @@ void HostWindow::startRunning()
 
 void HostWindow::finishStart()
 {
-    m_main->buildSidePanelContent();
+    m_main->finishBuilding();
     m_state->image().prepareDecoders();
     m_unsaved = new UnsavedWork(
         *m_state, *m_main,

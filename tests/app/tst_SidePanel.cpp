@@ -38,12 +38,13 @@ struct PanelFixture
     QLineEdit *field = nullptr;
     WorkflowSidePanel *panel = nullptr;
 
-    explicit PanelFixture(int windowWidth = 1200)
+    explicit PanelFixture(int windowWidth = 1200, WorkflowSidePanel::ExpandedView build =
+                                                      WorkflowSidePanel::ExpandedView::Now)
     {
         messages.load(QStringLiteral("fr"));
         auto *row = new QHBoxLayout(&window);
         row->setContentsMargins(0, 0, 0, 0);
-        panel = new WorkflowSidePanel(messages, workflow, controller);
+        panel = new WorkflowSidePanel(messages, workflow, controller, nullptr, build);
         field = new QLineEdit;
         row->addWidget(panel);
         row->addWidget(field, 1);
@@ -113,6 +114,56 @@ private slots:
         QCOMPARE(f.panel->width(), panelWidth);
         QCOMPARE(f.panel->collapsedStrip()->isVisible(), collapsed);
         QCOMPARE(f.panel->header()->isVisible(), !collapsed);
+    }
+
+    // A panel whose expanded view waits: the collapsed strip alone until the view is asked
+    // for, which then shows the work as it stands, as a panel built at once would.
+    void expandedViewBuiltLater_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<QString>("how"); // "" none, "badge", "keys", "wider", "call"
+        QTest::addColumn<bool>("collapsed");
+        QTest::newRow("narrow, not asked") << 800 << "" << true;
+        QTest::newRow("wide at start") << 1200 << "" << false;
+        QTest::newRow("badge clicked") << 800 << "badge" << false;
+        QTest::newRow("Alt+S") << 800 << "keys" << false;
+        QTest::newRow("window widened") << 800 << "wider" << false;
+        QTest::newRow("built, still collapsed") << 800 << "call" << true;
+    }
+    void expandedViewBuiltLater()
+    {
+        QFETCH(int, windowWidth);
+        QFETCH(QString, how);
+        QFETCH(bool, collapsed);
+        PanelFixture f(windowWidth, WorkflowSidePanel::ExpandedView::Later);
+        f.panel->installShortcut(&f.window);
+        f.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        f.setInputs(AnalysisMode::Fauna, true, false, false, 0, 3);
+        QCOMPARE(f.panel->hasExpandedView(), windowWidth >= 900);
+        QSignalSpy built(f.panel, &WorkflowSidePanel::expandedViewBuilt);
+        if (how == QLatin1String("badge"))
+            QTest::mouseClick(f.panel->collapsedStrip()->stepBadge(), Qt::LeftButton);
+        else if (how == QLatin1String("keys"))
+            QTest::keyClick(&f.window, Qt::Key_S, Qt::AltModifier);
+        else if (how == QLatin1String("wider"))
+            f.panel->setWindowWidth(1200);
+        else if (how == QLatin1String("call"))
+            f.panel->buildExpandedView();
+        f.panel->buildExpandedView(); // a second request builds nothing more
+        QCOMPARE(built.size(), windowWidth >= 900 ? 0 : 1);
+
+        QCOMPARE(f.panel->isCollapsed(), collapsed);
+        QTRY_COMPARE(f.panel->width(), collapsed ? 60 : 420);
+        QCOMPARE(f.panel->header()->isVisible(), !collapsed);
+        QCOMPARE(f.panel->collapsedStrip()->isVisible(), collapsed);
+        QCOMPARE(f.panel->header()->stepper()->stepper()->labels().size(), 4);
+        QCOMPARE(f.panel->header()->stepper()->stepper()->activeIndex(), 1);
+        PanelFixture atOnce;
+        atOnce.setInputs(AnalysisMode::Fauna, true, false, false, 0, 3);
+        QCOMPARE(f.visible(), atOnce.visible());
+        QCOMPARE(f.panel->footer()->caption(), atOnce.panel->footer()->caption());
+        QCOMPARE(f.panel->collapseButton()->toolTip(), atOnce.panel->collapseButton()->toolTip());
     }
 
     // Each step: "t" the user toggles, a number the window takes that width.

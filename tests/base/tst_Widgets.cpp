@@ -252,6 +252,22 @@ private slots:
         QCOMPARE(title->contentsMargins(), QMargins(24, 16, 24, 16));
     }
 
+    // Wrapped text given while the dialog is hidden still fits once it is shown.
+    void dialogOpensTallEnoughForTextGivenWhileHidden()
+    {
+        ModalDialog dialog;
+        dialog.setTitle(QStringLiteral("Title"));
+        dialog.resize(320, 120);
+        auto *text = new QLabel(QStringLiteral("A long line of wrapped words ").repeated(12));
+        text->setWordWrap(true);
+        dialog.setContent(text);
+        QCoreApplication::processEvents();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTRY_VERIFY(dialog.height() >= dialog.layout()->totalHeightForWidth(dialog.width()));
+        QVERIFY(text->geometry().bottom() < dialog.height());
+    }
+
     void managementButtonFloatsAtCorner()
     {
         QWidget window;

@@ -19,33 +19,17 @@
 namespace duvuved {
 
 WorkflowSidePanel::WorkflowSidePanel(const Messages &messages, WorkflowProvider &workflow,
-                                     const WorkflowController &controller, QWidget *parent)
+                                     const WorkflowController &controller, QWidget *parent,
+                                     ExpandedView build)
     : QWidget(parent), m_messages(messages), m_workflow(workflow), m_controller(controller)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    setFixedWidth(m_panelWidth);
     QPalette p = palette();
     p.setColor(QPalette::Window, Theme::paper);
     setPalette(p);
     setAutoFillBackground(true);
 
     // Both views keep their own width and are clipped by the panel while it changes size.
-    m_expandedView = new QWidget(this);
-    auto *column = new QVBoxLayout(m_expandedView);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    m_header = new PanelHeader(messages, m_expandedView);
-    m_body = new SectionColumn(messages, m_expandedView);
-    m_footer = new PanelFooter(messages, m_expandedView);
-    column->addWidget(m_header);
-    column->addWidget(m_body, 1);
-    column->addWidget(m_footer);
-
-    m_collapseButton = new ActionButton(ActionButton::Variant::Text, Theme::primary,
-                                        QStringLiteral("menu_open"), m_expandedView);
-    m_collapseButton->setButtonSize(ActionButton::Size::Small);
-    m_collapseButton->resize(m_collapseButton->sizeHint());
-
     m_strip = new CollapsedStrip(messages, this);
     m_strip->hide();
 
@@ -59,16 +43,52 @@ WorkflowSidePanel::WorkflowSidePanel(const Messages &messages, WorkflowProvider 
     m_animation->setDuration(transitionMs);
     m_animation->setEasingCurve(QEasingCurve::InOutCubic);
 
-    connect(m_collapseButton, &ActionButton::clicked, this, [this] { setCollapsed(true); });
     connect(m_strip, &CollapsedStrip::expandRequested, this, [this] { setCollapsed(false); });
-    connect(m_footer, &PanelFooter::saveRequested, this, &WorkflowSidePanel::saveRequested);
-    connect(m_footer, &PanelFooter::loadRequested, this, &WorkflowSidePanel::loadRequested);
     connect(&m_workflow, &WorkflowProvider::workflowStepChanged, this, &WorkflowSidePanel::refresh);
     connect(&m_controller, &WorkflowController::inputsChanged, this, &WorkflowSidePanel::refresh);
+
+    if (build == ExpandedView::Now) {
+        setFixedWidth(m_panelWidth);
+        buildExpandedView();
+    } else {
+        m_collapsed = true;
+        m_panelWidth = collapsedWidth;
+        setFixedWidth(m_panelWidth);
+        m_strip->show();
+        refresh();
+        layoutChildren();
+    }
+}
+
+void WorkflowSidePanel::buildExpandedView()
+{
+    if (m_expandedView)
+        return;
+    m_expandedView = new QWidget(this);
+    m_expandedView->setVisible(!m_collapsed);
+    auto *column = new QVBoxLayout(m_expandedView);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_header = new PanelHeader(m_messages, m_expandedView);
+    m_body = new SectionColumn(m_messages, m_expandedView);
+    m_footer = new PanelFooter(m_messages, m_expandedView);
+    column->addWidget(m_header);
+    column->addWidget(m_body, 1);
+    column->addWidget(m_footer);
+
+    m_collapseButton = new ActionButton(ActionButton::Variant::Text, Theme::primary,
+                                        QStringLiteral("menu_open"), m_expandedView);
+    m_collapseButton->setButtonSize(ActionButton::Size::Small);
+    m_collapseButton->resize(m_collapseButton->sizeHint());
+
+    connect(m_collapseButton, &ActionButton::clicked, this, [this] { setCollapsed(true); });
+    connect(m_footer, &PanelFooter::saveRequested, this, &WorkflowSidePanel::saveRequested);
+    connect(m_footer, &PanelFooter::loadRequested, this, &WorkflowSidePanel::loadRequested);
 
     retranslate();
     refresh();
     layoutChildren();
+    Q_EMIT expandedViewBuilt();
 }
 
 void WorkflowSidePanel::setLanguageMenu(QWidget *languageMenu)
@@ -144,6 +164,8 @@ void WorkflowSidePanel::setPanelWidth(int width)
 
 void WorkflowSidePanel::applyCollapsed(bool collapsed, bool animate)
 {
+    if (!collapsed)
+        buildExpandedView();
     const int target = collapsed ? collapsedWidth : expandedWidth;
     m_animation->stop();
     if (animate && isVisible() && m_panelWidth != target) {
@@ -154,7 +176,8 @@ void WorkflowSidePanel::applyCollapsed(bool collapsed, bool animate)
         setPanelWidth(target);
     }
     // The views switch at once; the width follows.
-    m_expandedView->setVisible(!collapsed);
+    if (m_expandedView)
+        m_expandedView->setVisible(!collapsed);
     m_strip->setVisible(collapsed);
     if (collapsed == m_collapsed)
         return;
@@ -166,9 +189,11 @@ void WorkflowSidePanel::refresh()
 {
     const WorkflowStep step = m_workflow.workflowStep();
     const WorkflowInputs &inputs = m_controller.inputs();
+    m_strip->setState(step, inputs.mode);
+    if (!m_expandedView)
+        return;
     m_header->stepper()->setState(step, inputs.mode);
     m_body->setState(step, inputs);
-    m_strip->setState(step, inputs.mode);
     int count = inputs.categorisedCellCount;
     if (inputs.mode == AnalysisMode::Fauna)
         count = inputs.faunaCount;
@@ -179,6 +204,8 @@ void WorkflowSidePanel::refresh()
 
 void WorkflowSidePanel::retranslate()
 {
+    if (!m_collapseButton)
+        return;
     m_collapseButton->setToolTip(m_messages.text(QStringLiteral("panel.collapse.tooltip")));
     m_collapseButton->setAccessibleName(m_collapseButton->toolTip());
 }
@@ -199,10 +226,12 @@ void WorkflowSidePanel::resizeEvent(QResizeEvent *event)
 void WorkflowSidePanel::layoutChildren()
 {
     // The border is drawn over the last pixel column, inside the padding of either view.
-    m_expandedView->setGeometry(0, 0, expandedWidth, height());
     m_strip->setGeometry(0, 0, collapsedWidth, height());
-    m_collapseButton->move(expandedWidth - 10 - m_collapseButton->width(), 10);
-    m_collapseButton->raise();
+    if (m_expandedView) {
+        m_expandedView->setGeometry(0, 0, expandedWidth, height());
+        m_collapseButton->move(expandedWidth - 10 - m_collapseButton->width(), 10);
+        m_collapseButton->raise();
+    }
     m_border->setGeometry(width() - 1, 0, 1, height());
     m_border->raise();
 }

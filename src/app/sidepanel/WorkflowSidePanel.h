@@ -26,6 +26,9 @@ class WorkflowProvider;
 // version. The width changes over 0.3 s. The panel starts collapsed in a window narrower than
 // 900 px and is collapsed or expanded again whenever the window's width crosses 900 px; in
 // between, the badge, the collapse button and Alt+S toggle it.
+//
+// A panel built `Later` starts with the collapsed strip alone; the expanded view is built the
+// first time it is shown, or by buildExpandedView(), whichever comes first.
 class WorkflowSidePanel : public QWidget
 {
     Q_OBJECT
@@ -36,10 +39,18 @@ public:
     static constexpr int narrowWindowWidth = 900;
     static constexpr int transitionMs = 300;
 
+    enum class ExpandedView { Now, Later };
+
     WorkflowSidePanel(const Messages &messages, WorkflowProvider &workflow,
-                      const WorkflowController &controller, QWidget *parent = nullptr);
+                      const WorkflowController &controller, QWidget *parent = nullptr,
+                      ExpandedView build = ExpandedView::Now);
+
+    // Builds the header, the sections and the footer if they are not built yet.
+    void buildExpandedView();
+    bool hasExpandedView() const { return m_expandedView != nullptr; }
 
     // The language menu of the header, placed right of the title. The panel takes ownership.
+    // Requires the expanded view.
     void setLanguageMenu(QWidget *languageMenu);
 
     bool isCollapsed() const { return m_collapsed; }
@@ -53,6 +64,7 @@ public:
     QShortcut *installShortcut(QWidget *window);
 
     // The body of a section in every mode, or in one mode only. The panel takes ownership.
+    // These and the accessors of the expanded view's parts require the expanded view.
     void setSectionContent(SectionKey key, QWidget *content);
     void setSectionContent(SectionKey key, AnalysisMode mode, QWidget *content);
     // A section's frame, for the views that set its title, icon and marks themselves.
@@ -75,6 +87,7 @@ public:
     ActionButton *collapseButton() const { return m_collapseButton; }
 
 Q_SIGNALS:
+    void expandedViewBuilt();
     void collapsedChanged(bool collapsed);
     void saveRequested();
     void loadRequested();
@@ -92,11 +105,11 @@ private:
     const Messages &m_messages;
     WorkflowProvider &m_workflow;
     const WorkflowController &m_controller;
-    QWidget *m_expandedView;
-    PanelHeader *m_header;
-    SectionColumn *m_body;
-    PanelFooter *m_footer;
-    ActionButton *m_collapseButton;
+    QWidget *m_expandedView = nullptr;
+    PanelHeader *m_header = nullptr;
+    SectionColumn *m_body = nullptr;
+    PanelFooter *m_footer = nullptr;
+    ActionButton *m_collapseButton = nullptr;
     CollapsedStrip *m_strip;
     QWidget *m_border;
     QPropertyAnimation *m_animation;

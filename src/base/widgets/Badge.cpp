@@ -90,10 +90,16 @@ QSize Badge::sizeHint() const
 void Badge::refresh()
 {
     const bool shown = (!m_glyph.isEmpty() || m_count != 0) && (!m_target || !m_target->isHidden());
-    // A badge without a parent is only ever hidden here: showing it would open a window. It is
-    // refreshed again when it gets a parent.
-    if (parentWidget() || !shown)
-        setVisible(shown);
+    // A hidden badge is sized and placed when it shows again: measuring its text meanwhile
+    // would load a font for nothing.
+    if (!shown) {
+        setVisible(false);
+        return;
+    }
+    // A badge without a parent is never shown here: that would open a window. It is refreshed
+    // again when it gets a parent.
+    if (parentWidget())
+        setVisible(true);
     adjustSize();
     updateGeometry();
     follow();

@@ -99,8 +99,10 @@ bool ModalDialog::event(QEvent *event)
 {
     const bool handled = QDialog::event(event);
     // Qt keeps a window no smaller than its content's minimum, but wrapped text (a notice) needs
-    // more height at the window's width than that minimum says.
-    if (event->type() == QEvent::LayoutRequest && layout() && layout()->hasHeightForWidth()) {
+    // more height at the window's width than that minimum says. A hidden dialog is measured when
+    // it shows: measuring its wrapped text at every change meanwhile costs for nothing.
+    const bool changed = event->type() == QEvent::LayoutRequest && isVisible();
+    if ((changed || event->type() == QEvent::Show) && layout() && layout()->hasHeightForWidth()) {
         const int needed = layout()->totalHeightForWidth(width());
         if (needed > height())
             resize(width(), needed);
