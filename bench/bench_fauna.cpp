@@ -5,7 +5,7 @@
 // machine weighs on both alike.
 #include "BenchSession.h"
 
-#include "app/sections/FaunaSpecimenList.h"
+#include "app/sections/SpecimensSection.h"
 #include "specimens/fauna/FaunaLayer.h"
 #include "specimens/fauna/FaunaLayerFeed.h"
 #include "specimens/fauna/FaunaMarkGeometry.h"
@@ -31,7 +31,7 @@ int main(int argc, char **argv)
     AnalysisCanvas &canvas = bench.canvas;
     auto *feed = new FaunaLayerFeed(canvas.layerSystem(), store);
     bench.showPhoto();
-    auto *list = new FaunaSpecimenList(bench.messages, species, store);
+    auto *list = new SpecimensSection(SpecimenType::Fauna, bench.messages, species, store);
     bench.showList(list);
 
     // 1 000 markers of 40 species over the whole surface, as a loaded analysis.

@@ -7,7 +7,7 @@
 #include "BenchGrid.h"
 #include "BenchSession.h"
 
-#include "app/sections/FloraSpecimenList.h"
+#include "app/sections/SpecimensSection.h"
 #include "categories/CategoriesLayerFeed.h"
 #include "categories/CategoryProvider.h"
 #include "categories/CategorySets.h"
@@ -66,7 +66,7 @@ int main(int argc, char **argv)
     new FaunaLayerFeed(canvas.layerSystem(), store);
     auto *feed = new FloraLayerFeed(canvas.layerSystem(), store);
     bench.showPhoto();
-    bench.showList(new FloraSpecimenList(bench.messages, species, store));
+    bench.showList(new SpecimensSection(SpecimenType::Flora, bench.messages, species, store));
     bench.calibrateFlora();
     const SpeciesGroup group = species.getFloraGroups().first();
     const QList<Species> kinds = species.getSpeciesByGroupId(*group.id);

@@ -7,7 +7,7 @@
 // weighs on both alike.
 #include "BenchSession.h"
 
-#include "app/sections/FloraSpecimenList.h"
+#include "app/sections/SpecimensSection.h"
 #include "specimens/flora/FloraGesture.h"
 #include "specimens/flora/FloraLayerFeed.h"
 #include "specimens/geometry/ShapePath.h"
@@ -66,7 +66,7 @@ int main(int argc, char **argv)
     AnalysisCanvas &canvas = bench.canvas;
     auto *feed = new FloraLayerFeed(canvas.layerSystem(), store);
     bench.showPhoto();
-    bench.showList(new FloraSpecimenList(bench.messages, species, store));
+    bench.showList(new SpecimensSection(SpecimenType::Flora, bench.messages, species, store));
     bench.calibrateFlora();
     const SpeciesGroup group = species.getFloraGroups().first();
     const QList<Species> kinds = species.getSpeciesByGroupId(*group.id);

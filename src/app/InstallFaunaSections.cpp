@@ -1,8 +1,8 @@
 #include "InstallFaunaSections.h"
 
 #include "canvas/AnalysisCanvas.h"
-#include "sections/FaunaSpeciesSection.h"
-#include "sections/FaunaSpecimenList.h"
+#include "sections/SpeciesSection.h"
+#include "sections/SpecimensSection.h"
 #include "sidepanel/WorkflowSidePanel.h"
 #include "specimens/fauna/FaunaLayerFeed.h"
 
@@ -12,9 +12,10 @@ void installFaunaSections(WorkflowSidePanel &panel, const Messages &messages,
                           SpeciesProvider &species, SpecimenProvider &specimens)
 {
     panel.setSectionContent(SectionKey::Species, AnalysisMode::Fauna,
-                            new FaunaSpeciesSection(messages, species, specimens));
-    panel.setSectionContent(SectionKey::Specimens, AnalysisMode::Fauna,
-                            new FaunaSpecimenList(messages, species, specimens));
+                            new SpeciesSection(SpecimenType::Fauna, messages, species, specimens));
+    panel.setSectionContent(
+        SectionKey::Specimens, AnalysisMode::Fauna,
+        new SpecimensSection(SpecimenType::Fauna, messages, species, specimens));
 }
 
 void installFaunaLayer(AnalysisCanvas &canvas, SpecimenProvider &specimens)

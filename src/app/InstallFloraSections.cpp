@@ -1,9 +1,9 @@
 #include "InstallFloraSections.h"
 
 #include "canvas/AnalysisCanvas.h"
-#include "sections/FloraSpeciesSection.h"
-#include "sections/FloraSpecimenList.h"
 #include "sections/ScaleCalibrationSection.h"
+#include "sections/SpeciesSection.h"
+#include "sections/SpecimensSection.h"
 #include "sidepanel/WorkflowSidePanel.h"
 #include "specimens/flora/FloraLayerFeed.h"
 #include "specimens/scale/ScaleLayerFeed.h"
@@ -17,9 +17,10 @@ void installFloraSections(WorkflowSidePanel &panel, const Messages &messages,
     panel.setSectionContent(SectionKey::Scale, AnalysisMode::Flora,
                             new ScaleCalibrationSection(messages, specimens, image));
     panel.setSectionContent(SectionKey::Species, AnalysisMode::Flora,
-                            new FloraSpeciesSection(messages, species, specimens));
-    panel.setSectionContent(SectionKey::Specimens, AnalysisMode::Flora,
-                            new FloraSpecimenList(messages, species, specimens));
+                            new SpeciesSection(SpecimenType::Flora, messages, species, specimens));
+    panel.setSectionContent(
+        SectionKey::Specimens, AnalysisMode::Flora,
+        new SpecimensSection(SpecimenType::Flora, messages, species, specimens));
 }
 
 void installFloraLayers(AnalysisCanvas &canvas, SpecimenProvider &specimens)

@@ -1,10 +1,11 @@
 #include "TestRegistry.h"
 
 #include "app/InstallFaunaSections.h"
-#include "app/sections/FaunaSpeciesSection.h"
-#include "app/sections/FaunaSpecimenEntry.h"
-#include "app/sections/FaunaSpecimenList.h"
+#include "app/sections/CurrentSpecimenBox.h"
+#include "app/sections/SpeciesSection.h"
 #include "app/sections/SpecimenChipRow.h"
+#include "app/sections/SpecimenEntry.h"
+#include "app/sections/SpecimensSection.h"
 #include "app/sidepanel/SectionColumn.h"
 #include "app/sidepanel/WorkflowSidePanel.h"
 #include "base/LanguageProvider.h"
@@ -40,14 +41,14 @@ struct FaunaSectionsFixture
     SpeciesProvider species{language};
     SpecimenProvider store{species};
     QWidget window;
-    FaunaSpeciesSection *chooser = nullptr;
-    FaunaSpecimenList *list = nullptr;
+    SpeciesSection *chooser = nullptr;
+    SpecimensSection *list = nullptr;
 
     FaunaSectionsFixture()
     {
         store.setAnalysisMode(AnalysisMode::Fauna);
-        chooser = new FaunaSpeciesSection(messages, species, store);
-        list = new FaunaSpecimenList(messages, species, store);
+        chooser = new SpeciesSection(SpecimenType::Fauna, messages, species, store);
+        list = new SpecimensSection(SpecimenType::Fauna, messages, species, store);
         auto *layout = new QVBoxLayout(&window);
         layout->addWidget(chooser);
         layout->addWidget(list);
@@ -87,7 +88,7 @@ struct FaunaSectionsFixture
     QStringList entryNames() const
     {
         QStringList names;
-        for (const FaunaSpecimenEntry *entry : list->entries())
+        for (const SpecimenEntry *entry : list->entries())
             names << entry->nameLabel()->text() + QLatin1Char('/') + entry->groupLabel()->text();
         return names;
     }
@@ -143,8 +144,9 @@ private slots:
                                 "du groupe <b>Mollusques</b>")
                      .arg(first.name));
         QVERIFY(!f.chooser->currentBox()->isHidden());
-        QCOMPARE(f.chooser->currentGroup()->text(), QStringLiteral("<b>Groupe :</b> Mollusques"));
-        QCOMPARE(f.chooser->currentSpecies()->text(),
+        QCOMPARE(f.chooser->currentBox()->groupLabel()->text(),
+                 QStringLiteral("<b>Groupe :</b> Mollusques"));
+        QCOMPARE(f.chooser->currentBox()->speciesLabel()->text(),
                  QStringLiteral("<b>Espèce :</b> %1").arg(first.name));
         QVERIFY(f.chooser->heading().completed);
         QCOMPARE(f.chooser->heading().iconColor, std::nullopt);
@@ -188,13 +190,13 @@ private slots:
         QCOMPARE(f.entryNames(),
                  (QStringList{QStringLiteral("Venus/Mollusques"), QStringLiteral("Doris/G unknown"),
                               QStringLiteral("Venus/Éponges")}));
-        const FaunaSpecimenEntry *venus = f.list->entries().at(0);
-        QCOMPARE(venus->countChip()->text(), QStringLiteral("3 ind.")); // 1 + missing + 2
+        const SpecimenEntry *venus = f.list->entries().at(0);
+        QCOMPARE(venus->totalChip()->text(), QStringLiteral("3 ind.")); // 1 + missing + 2
         QList<QString> chips;
         for (const SpecimenChipRow::Item &item : venus->chipRow()->items())
             chips << item.label;
         QCOMPARE(chips, (QList<QString>{"1", "4", "5"}));
-        QCOMPARE(f.list->entries().at(2)->countChip()->text(), QStringLiteral("3 ind."));
+        QCOMPARE(f.list->entries().at(2)->totalChip()->text(), QStringLiteral("3 ind."));
         QCOMPARE(f.list->heading().count, std::optional<int>(5));
     }
 

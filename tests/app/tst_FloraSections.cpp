@@ -1,11 +1,12 @@
 #include "TestRegistry.h"
 
+#include "app/sections/DrawingInstructions.h"
 #include "app/sections/DrawingToolButton.h"
 #include "app/sections/DrawingToolSelector.h"
-#include "app/sections/FloraSpeciesSection.h"
-#include "app/sections/FloraSpecimenEntry.h"
-#include "app/sections/FloraSpecimenList.h"
+#include "app/sections/SpeciesSection.h"
 #include "app/sections/SpecimenChipRow.h"
+#include "app/sections/SpecimenEntry.h"
+#include "app/sections/SpecimensSection.h"
 #include "base/LanguageProvider.h"
 #include "base/Messages.h"
 #include "base/widgets/ActionButton.h"
@@ -37,14 +38,14 @@ struct FloraSectionsFixture
     SpeciesProvider species{language};
     SpecimenProvider store{species};
     QWidget window;
-    FloraSpeciesSection *chooser = nullptr;
-    FloraSpecimenList *list = nullptr;
+    SpeciesSection *chooser = nullptr;
+    SpecimensSection *list = nullptr;
 
     FloraSectionsFixture()
     {
         store.setAnalysisMode(AnalysisMode::Flora);
-        chooser = new FloraSpeciesSection(messages, species, store);
-        list = new FloraSpecimenList(messages, species, store);
+        chooser = new SpeciesSection(SpecimenType::Flora, messages, species, store);
+        list = new SpecimensSection(SpecimenType::Flora, messages, species, store);
         auto *layout = new QVBoxLayout(&window);
         layout->addWidget(chooser);
         layout->addWidget(list);
@@ -179,15 +180,15 @@ private slots:
         QVERIFY(!f.shown(f.list->emptyText()));
         QCOMPARE(f.list->entries().size(), 2);
         QCOMPARE(f.list->heading().count, 3);
-        const FloraSpecimenEntry *ulva = f.list->entries().at(0);
+        const SpecimenEntry *ulva = f.list->entries().at(0);
         QCOMPARE(ulva->nameLabel()->text(), QStringLiteral("Ulva"));
-        QCOMPARE(ulva->areaChip()->text(), QStringLiteral("1.10 cm²"));
+        QCOMPARE(ulva->totalChip()->text(), QStringLiteral("1.10 cm²"));
         QStringList chips;
         for (const SpecimenChipRow::Item &item : ulva->chipRow()->items())
             chips.append(item.label);
         QCOMPARE(chips,
                  (QStringList{QStringLiteral("40.0 mm² (1)"), QStringLiteral("70.0 mm² (2)")}));
-        QCOMPARE(f.list->entries().at(1)->areaChip()->text(), QStringLiteral("12.35 cm²"));
+        QCOMPARE(f.list->entries().at(1)->totalChip()->text(), QStringLiteral("12.35 cm²"));
     }
 
     void deletesAreOneStepEach()

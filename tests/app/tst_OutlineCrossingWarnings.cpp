@@ -1,9 +1,9 @@
 #include "TestRegistry.h"
 
 #include "app/CrossingNotice.h"
-#include "app/sections/FloraSpecimenEntry.h"
-#include "app/sections/FloraSpecimenList.h"
 #include "app/sections/SpecimenChipRow.h"
+#include "app/sections/SpecimenEntry.h"
+#include "app/sections/SpecimensSection.h"
 #include "base/LanguageProvider.h"
 #include "base/Messages.h"
 #include "base/ToastProvider.h"
@@ -57,7 +57,7 @@ private slots:
     void chipsOfCrossingOutlinesCarryAWarning()
     {
         CrossingFixture f;
-        FloraSpecimenList list(f.messages, f.species, f.specimens);
+        SpecimensSection list(SpecimenType::Flora, f.messages, f.species, f.specimens);
         f.specimens.setSpecimens(
             {outline(QStringLiteral("a"), kSquare), outline(QStringLiteral("b"), kBowTie)});
         QCOMPARE(list.entries().size(), 1);

@@ -2,9 +2,9 @@
 
 #include "E2eSession.h"
 
-#include "app/sections/FloraSpeciesSection.h"
 #include "app/sections/ScaleCalibrationSection.h"
 #include "app/sections/ScaleLengthField.h"
+#include "app/sections/SpeciesSection.h"
 #include "species/SpeciesProvider.h"
 
 #include <QLineEdit>
@@ -41,7 +41,7 @@ inline FloraChoice firstFloraSpecies(E2eSession &session)
 // took it.
 inline bool chooseFloraSpecies(E2eSession &session, const FloraChoice &choice)
 {
-    auto *chooser = session.find<FloraSpeciesSection>();
+    auto *chooser = session.find<SpeciesSection>(QStringLiteral("floraSpeciesSection"));
     return chooser && chooseFromDropDown(chooser->groupField(), choice.group.name) &&
            chooseFromDropDown(chooser->speciesField(), choice.species.name);
 }

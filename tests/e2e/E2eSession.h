@@ -78,6 +78,8 @@ public:
     WorkflowStep step() { return state().workflow().workflowStep(); }
 
     template <typename T> T *find() { return main().findChild<T *>(); }
+    // The one of several widgets of a class that bears `name`, e.g. a kind's species section.
+    template <typename T> T *find(const QString &name) { return main().findChild<T *>(name); }
 
     // Loads `path` the way the user does: the Image & Station section's button, whose file
     // dialog answers `path`.

@@ -2,10 +2,10 @@
 
 #include "E2eSession.h"
 
-#include "app/sections/FaunaSpeciesSection.h"
-#include "app/sections/FaunaSpecimenEntry.h"
-#include "app/sections/FaunaSpecimenList.h"
+#include "app/sections/SpeciesSection.h"
 #include "app/sections/SpecimenChipRow.h"
+#include "app/sections/SpecimenEntry.h"
+#include "app/sections/SpecimensSection.h"
 #include "app/sidepanel/PanelFooter.h"
 #include "app/toolbar/MainToolbar.h"
 #include "app/toolbar/ToolbarCounterGroup.h"
@@ -50,13 +50,14 @@ struct Tally
     static Tally of(E2eSession &session)
     {
         Tally tally;
-        for (const FaunaSpecimenEntry *entry : session.find<FaunaSpecimenList>()->entries()) {
+        for (const SpecimenEntry *entry :
+             session.find<SpecimensSection>(QStringLiteral("faunaSpecimensSection"))->entries()) {
             QStringList chips;
             for (const SpecimenChipRow::Item &item : entry->chipRow()->items())
                 chips << item.label;
             tally.entries << QStringLiteral("%1 (%2): %3: %4")
                                  .arg(entry->nameLabel()->text(), entry->groupLabel()->text(),
-                                      entry->countChip()->text(), chips.join(QLatin1Char(' ')));
+                                      entry->totalChip()->text(), chips.join(QLatin1Char(' ')));
         }
         tally.faunaBadge = session.main().toolbar()->modeGroup()->faunaBadge()->count();
         tally.counter = session.main().toolbar()->counterGroup()->faunaChip()->text();
@@ -99,7 +100,7 @@ private slots:
                      toString(AnalysisMode::Fauna));
             QCOMPARE(toString(session.step()), toString(WorkflowStep::ImageLoaded));
 
-            auto *chooser = session.find<FaunaSpeciesSection>();
+            auto *chooser = session.find<SpeciesSection>(QStringLiteral("faunaSpeciesSection"));
             QVERIFY(chooser && chooser->isVisible());
             QVERIFY(chooseFromDropDown(chooser->groupField(), QStringLiteral("Mollusques")));
             QVERIFY(chooseFromDropDown(chooser->speciesField(), QStringLiteral("Venus verrucosa")));
@@ -134,7 +135,7 @@ private slots:
             QCOMPARE(tally.step, toString(WorkflowStep::AnalysisComplete));
 
             // The list's delete button removes the whole first entry; one undo restores it.
-            auto *list = session.find<FaunaSpecimenList>();
+            auto *list = session.find<SpecimensSection>(QStringLiteral("faunaSpecimensSection"));
             QTest::mouseClick(list->entries().at(0)->deleteButton(), Qt::LeftButton);
             tally = Tally::of(session);
             QCOMPARE(tally.entries,

@@ -5,12 +5,12 @@
 
 #include "app/sections/DrawingToolButton.h"
 #include "app/sections/DrawingToolSelector.h"
-#include "app/sections/FloraSpeciesSection.h"
-#include "app/sections/FloraSpecimenEntry.h"
-#include "app/sections/FloraSpecimenList.h"
 #include "app/sections/ScaleCalibrationSection.h"
 #include "app/sections/ScaleLengthField.h"
+#include "app/sections/SpeciesSection.h"
 #include "app/sections/SpecimenChipRow.h"
+#include "app/sections/SpecimenEntry.h"
+#include "app/sections/SpecimensSection.h"
 #include "app/sidepanel/PanelFooter.h"
 #include "app/toolbar/MainToolbar.h"
 #include "app/toolbar/ToolbarModeGroup.h"
@@ -73,7 +73,9 @@ struct FloraHand
         Section *section = session.main().sidePanel()->section(SectionKey::Species);
         if (!section->isExpanded())
             QTest::mouseClick(section->header(), Qt::LeftButton);
-        auto *button = session.find<FloraSpeciesSection>()->toolSelector()->button(tool);
+        auto *button = session.find<SpeciesSection>(QStringLiteral("floraSpeciesSection"))
+                           ->toolSelector()
+                           ->button(tool);
         QTest::mouseClick(button, Qt::LeftButton);
     }
 };
@@ -81,12 +83,13 @@ struct FloraHand
 QStringList listText(E2eSession &session)
 {
     QStringList entries;
-    for (const FloraSpecimenEntry *entry : session.find<FloraSpecimenList>()->entries()) {
+    for (const SpecimenEntry *entry :
+         session.find<SpecimensSection>(QStringLiteral("floraSpecimensSection"))->entries()) {
         QStringList chips;
         for (const SpecimenChipRow::Item &item : entry->chipRow()->items())
             chips << item.label;
         entries << QStringLiteral("%1: %2: %3")
-                       .arg(entry->nameLabel()->text(), entry->areaChip()->text(),
+                       .arg(entry->nameLabel()->text(), entry->totalChip()->text(),
                             chips.join(QStringLiteral(", ")));
     }
     return entries;

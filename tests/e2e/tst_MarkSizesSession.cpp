@@ -3,9 +3,9 @@
 #include "E2eSession.h"
 #include "ScreenView.h"
 
-#include "app/sections/FaunaSpeciesSection.h"
 #include "app/sections/GridSettingsSection.h"
 #include "app/sections/SelectionAreaSection.h"
+#include "app/sections/SpeciesSection.h"
 #include "app/toolbar/MainToolbar.h"
 #include "app/toolbar/ToolbarModeGroup.h"
 #include "specimens/SpecimenProvider.h"
@@ -73,7 +73,7 @@ Marks marksAt(QSize size, const QString &photo)
 
     QTest::mouseClick(session.main().toolbar()->modeGroup()->button(AnalysisMode::Fauna),
                       Qt::LeftButton);
-    auto *chooser = session.find<FaunaSpeciesSection>();
+    auto *chooser = session.find<SpeciesSection>(QStringLiteral("faunaSpeciesSection"));
     if (!chooser || !chooseFromDropDown(chooser->groupField(), QStringLiteral("Mollusks")) ||
         !chooseFromDropDown(chooser->speciesField(), QStringLiteral("Venus verrucosa")))
         return marks;

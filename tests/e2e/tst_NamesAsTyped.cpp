@@ -53,14 +53,18 @@ QString rendered(const QString &text, Qt::TextFormat format)
     return document.toPlainText();
 }
 
-// The program's own classes around a widget, its own first: where on screen it is.
+// The program's own classes around a widget, its own first: where on screen it is. A class
+// that serves several places (fauna's and flora's) is also named with the object's name.
 QStringList placeOf(const QWidget *widget)
 {
     QStringList place;
     for (const QObject *o = widget; o; o = o->parent()) {
         const QString name = QString::fromLatin1(o->metaObject()->className());
-        if (name.startsWith(QLatin1String("duvuved::")))
-            place << name.mid(9);
+        if (!name.startsWith(QLatin1String("duvuved::")))
+            continue;
+        place << name.mid(9);
+        if (!o->objectName().isEmpty())
+            place << name.mid(9) + QLatin1Char('#') + o->objectName();
     }
     return place;
 }
@@ -254,9 +258,10 @@ private slots:
         // Every kind of place was reached.
         for (const char *place :
              {"ToolbarFileGroup", "ImageStationSection", "CategoryButton", "FillButton",
-              "CategorySwatch", "CategoryItem", "SaveDialog", "FaunaSpeciesSection",
-              "FaunaSpecimenEntry", "SpeciesRow", "GroupRow", "Toast", "FloraSpeciesSection",
-              "FloraSpecimenEntry", "SelectField", "tooltip"})
+              "CategorySwatch", "CategoryItem", "SaveDialog", "SpeciesSection#faunaSpeciesSection",
+              "SpecimenEntry#faunaEntry", "SpeciesRow", "GroupRow", "Toast",
+              "SpeciesSection#floraSpeciesSection", "SpecimenEntry#floraEntry", "SelectField",
+              "tooltip"})
             QVERIFY2(names.seen.contains(QString::fromLatin1(place)), place);
     }
 };

@@ -8,9 +8,8 @@
 #include "app/UnsavedWork.h"
 #include "app/sections/DrawingToolButton.h"
 #include "app/sections/DrawingToolSelector.h"
-#include "app/sections/FaunaSpeciesSection.h"
-#include "app/sections/FloraSpeciesSection.h"
 #include "app/sections/ScaleCalibrationSection.h"
+#include "app/sections/SpeciesSection.h"
 #include "app/sidepanel/PanelFooter.h"
 #include "app/toolbar/MainToolbar.h"
 #include "app/toolbar/ToolbarModeGroup.h"
@@ -250,7 +249,7 @@ private slots:
 
         QTest::mouseClick(session.main().toolbar()->modeGroup()->button(AnalysisMode::Fauna),
                           Qt::LeftButton);
-        auto *chooser = session.find<FaunaSpeciesSection>();
+        auto *chooser = session.find<SpeciesSection>(QStringLiteral("faunaSpeciesSection"));
         QVERIFY(chooseFromDropDown(chooser->groupField(), QStringLiteral("Mollusques")));
         QVERIFY(chooseFromDropDown(chooser->speciesField(), QStringLiteral("Venus verrucosa")));
         session.click(on({900, 200}));
@@ -265,9 +264,10 @@ private slots:
         completeScale(session, QStringLiteral("25"));
         QVERIFY(session.state().specimens().scaleCalibration().isCalibrated);
         QVERIFY(chooseFloraSpecies(session, firstFloraSpecies(session)));
-        QTest::mouseClick(
-            session.find<FloraSpeciesSection>()->toolSelector()->button(DrawingTool::Circle),
-            Qt::LeftButton);
+        QTest::mouseClick(session.find<SpeciesSection>(QStringLiteral("floraSpeciesSection"))
+                              ->toolSelector()
+                              ->button(DrawingTool::Circle),
+                          Qt::LeftButton);
         session.drag(on({300, 650}), on({340, 650}));
         QCOMPARE(session.state().specimens().specimens().size(), 2);
 

@@ -5,10 +5,10 @@
 
 #include "app/sections/DrawingToolButton.h"
 #include "app/sections/DrawingToolSelector.h"
-#include "app/sections/FloraSpeciesSection.h"
-#include "app/sections/FloraSpecimenEntry.h"
-#include "app/sections/FloraSpecimenList.h"
 #include "app/sections/ScaleCalibrationSection.h"
+#include "app/sections/SpeciesSection.h"
+#include "app/sections/SpecimenEntry.h"
+#include "app/sections/SpecimensSection.h"
 #include "app/toolbar/MainToolbar.h"
 #include "app/toolbar/ToolbarModeGroup.h"
 #include "base/widgets/Chip.h"
@@ -75,7 +75,9 @@ struct EditHand
         Section *section = session.main().sidePanel()->section(SectionKey::Species);
         if (!section->isExpanded())
             QTest::mouseClick(section->header(), Qt::LeftButton);
-        auto *button = session.find<FloraSpeciesSection>()->toolSelector()->button(tool);
+        auto *button = session.find<SpeciesSection>(QStringLiteral("floraSpeciesSection"))
+                           ->toolSelector()
+                           ->button(tool);
         if (!QTest::qWaitFor(
                 [button] {
                     return button->isVisible() && button->height() >= button->sizeHint().height();
@@ -164,7 +166,11 @@ private slots:
             store.scaleCalibration().pixelLength / store.scaleCalibration().referenceLength;
         QVERIFY(near(pixelsPerCm, 20, 0.1));
         const auto areaChip = [&session] {
-            return session.find<FloraSpecimenList>()->entries().first()->areaChip()->text();
+            return session.find<SpecimensSection>(QStringLiteral("floraSpecimensSection"))
+                ->entries()
+                .first()
+                ->totalChip()
+                ->text();
         };
         const auto totalArea = [&store] {
             double total = 0;

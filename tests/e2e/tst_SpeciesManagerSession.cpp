@@ -7,7 +7,7 @@
 #include "app/manage/ManagementWiring.h"
 #include "app/manage/SpeciesEditor.h"
 #include "app/manage/SpeciesManager.h"
-#include "app/sections/FaunaSpeciesSection.h"
+#include "app/sections/SpeciesSection.h"
 #include "app/toolbar/MainToolbar.h"
 #include "app/toolbar/ToolbarModeGroup.h"
 #include "base/ToastProvider.h"
@@ -94,7 +94,7 @@ private slots:
             closeManager(session);
 
             // The side panel offers them at once; mark one animal.
-            auto *chooser = session.find<FaunaSpeciesSection>();
+            auto *chooser = session.find<SpeciesSection>(QStringLiteral("faunaSpeciesSection"));
             QVERIFY(
                 chooseFromDropDown(chooser->groupField()->comboBox(), QStringLiteral("Tunicates")));
             QVERIFY(chooseFromDropDown(chooser->speciesField()->comboBox(),
@@ -140,7 +140,7 @@ private slots:
             QStringLiteral("Loaded 1 custom group, 1 species, 0 deleted items, 0 customizations"));
         QCOMPARE(manager->groupEditor()->title()->text(), QStringLiteral("Fauna Groups (7)"));
         closeManager(fresh);
-        auto *chooser = fresh.find<FaunaSpeciesSection>();
+        auto *chooser = fresh.find<SpeciesSection>(QStringLiteral("faunaSpeciesSection"));
         QVERIFY(chooser->groupField()->comboBox()->findText(QStringLiteral("Tunicates")) >= 0);
     }
 };

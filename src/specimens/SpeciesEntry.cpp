@@ -1,10 +1,10 @@
-#include "FloraSpeciesEntry.h"
+#include "SpeciesEntry.h"
 
 #include <QHash>
 
 namespace duvuved {
 
-QStringList FloraSpeciesEntry::ids() const
+QStringList SpeciesEntry::ids() const
 {
     QStringList ids;
     ids.reserve(specimens.size());
@@ -13,12 +13,12 @@ QStringList FloraSpeciesEntry::ids() const
     return ids;
 }
 
-QList<FloraSpeciesEntry> FloraSpeciesEntry::fromSpecimens(const QList<Specimen> &specimens)
+QList<SpeciesEntry> SpeciesEntry::fromSpecimens(const QList<Specimen> &specimens, SpecimenType type)
 {
-    QList<FloraSpeciesEntry> entries;
+    QList<SpeciesEntry> entries;
     QHash<std::pair<QString, QString>, qsizetype> index;
     for (const Specimen &specimen : specimens) {
-        if (specimen.type != SpecimenType::Flora)
+        if (specimen.type != type)
             continue;
         const QString groupKey = specimen.groupId.isEmpty() ? specimen.group : specimen.groupId;
         const QString speciesKey =
@@ -27,10 +27,11 @@ QList<FloraSpeciesEntry> FloraSpeciesEntry::fromSpecimens(const QList<Specimen> 
         auto it = index.find(key);
         if (it == index.end()) {
             it = index.insert(key, entries.size());
-            entries.append(FloraSpeciesEntry{groupKey, speciesKey, {}, 0});
+            entries.append(SpeciesEntry{groupKey, speciesKey, {}, 0, 0});
         }
-        FloraSpeciesEntry &entry = entries[*it];
+        SpeciesEntry &entry = entries[*it];
         entry.specimens.append(specimen);
+        entry.abundance += specimen.abundance.value_or(0);
         entry.totalArea += specimen.area.value_or(0);
     }
     return entries;
