@@ -17,9 +17,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "CompareByText.h" // after the headers whose enumerations it prints
-
-DUVUVED_COMPARE_BY_TEXT(duvuved::Severity)
+#include "CompareByText.h"
 
 using namespace duvuved;
 
@@ -33,14 +31,14 @@ Category gravel()
             QStringLiteral("rgba(10, 20, 30, 0.5)")};
 }
 
-struct ManagerFixture
+struct CategoryManagerFixture
 {
     Messages messages;
     CategoryProvider categories;
     std::unique_ptr<CategoryManager> manager;
 
-    explicit ManagerFixture(const QList<Category> &list = simpleCategorySet(),
-                            const Cells &cells = {})
+    explicit CategoryManagerFixture(const QList<Category> &list = simpleCategorySet(),
+                                    const Cells &cells = {})
     {
         messages.load(QStringLiteral("en"));
         categories.setCategories(list);
@@ -93,7 +91,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(bool, custom);
         QFETCH(bool, notice);
-        ManagerFixture f(start, cells);
+        CategoryManagerFixture f(start, cells);
         const CellCategories before = f.categories.cellCategories();
         f.click(f.manager->modeSwitch());
         QCOMPARE(f.categories.categories().size(), count);
@@ -113,7 +111,7 @@ private slots:
 
     void switchBackAndForthAndTooltips()
     {
-        ManagerFixture f;
+        CategoryManagerFixture f;
         QCOMPARE(f.manager->modeSwitch()->toolTip(), QStringLiteral("Switch to detailed list"));
         QVERIFY(!f.manager->modeSwitch()->isDetailed());
         f.click(f.manager->modeSwitch());
@@ -128,7 +126,7 @@ private slots:
 
     void addNewCategory()
     {
-        ManagerFixture f;
+        CategoryManagerFixture f;
         f.manager->setColorPicker(
             [](const QString &, QWidget *) { return QStringLiteral("#0a141e"); });
         f.click(f.manager->addButton());
@@ -163,7 +161,7 @@ private slots:
     // confirm does nothing.
     void editWritesLiveAndCancelKeeps()
     {
-        ManagerFixture f(simpleCategorySet() << gravel());
+        CategoryManagerFixture f(simpleCategorySet() << gravel());
         f.manager->setColorPicker([](const QString &hex, QWidget *) {
             return hex == QStringLiteral("#0a141e") ? std::optional(QStringLiteral("#ff0000"))
                                                     : std::nullopt;
@@ -191,7 +189,7 @@ private slots:
 
     void editEndsNewEntry()
     {
-        ManagerFixture f;
+        CategoryManagerFixture f;
         f.click(f.manager->addButton());
         f.click(f.item(1)->editButton());
         QVERIFY(!f.manager->hasNewEntry());
@@ -202,7 +200,7 @@ private slots:
     // Deleting an unused category removes it at once; one in use cannot be deleted.
     void deleteRefusedWhileInUse()
     {
-        ManagerFixture f(simpleCategorySet() << gravel(), {{3, gravel()}});
+        CategoryManagerFixture f(simpleCategorySet() << gravel(), {{3, gravel()}});
         CategoryItem *used = f.item(4);
         QVERIFY(!used->deleteButton()->isEnabled());
         QCOMPARE(used->deleteButton()->toolTip(), QStringLiteral("Cannot delete (in use)"));
@@ -236,7 +234,7 @@ private slots:
 
     void noticeHiddenFiveSecondsAfterSwitch()
     {
-        ManagerFixture f(detailedCategorySet(), {{1, detailedCategorySet().at(5)}});
+        CategoryManagerFixture f(detailedCategorySet(), {{1, detailedCategorySet().at(5)}});
         f.click(f.manager->modeSwitch());
         QVERIFY(f.manager->isNoticeShown());
         QTest::qWait(CategoryManager::kNoticeAfterSwitchMs - 500);
@@ -248,7 +246,7 @@ private slots:
     {
         QList<Category> list = simpleCategorySet();
         list << gravel() << Category{QStringLiteral("b"), QStringLiteral("B"), gravel().color};
-        ManagerFixture f(list);
+        CategoryManagerFixture f(list);
         f.click(f.item(4)->colorButton());
         QCOMPARE(f.manager->highlightedColor(), gravel().color);
         QVERIFY(f.item(4)->colorButton()->isHighlighted());
@@ -263,7 +261,7 @@ private slots:
 
     void emptyListText()
     {
-        ManagerFixture f(QList<Category>{});
+        CategoryManagerFixture f(QList<Category>{});
         QVERIFY(f.manager->emptyText()->isVisibleTo(f.manager.get()));
         QCOMPARE(f.manager->emptyText()->text(),
                  QStringLiteral("No categories yet. Click \"Add\" to create one."));

@@ -23,9 +23,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "CompareByText.h" // after the headers whose enumerations it prints
-
-DUVUVED_COMPARE_BY_TEXT(duvuved::DrawingTool)
+#include "CompareByText.h"
 
 using namespace duvuved;
 

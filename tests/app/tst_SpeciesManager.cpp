@@ -24,9 +24,7 @@
 #include <QTabBar>
 #include <QTest>
 
-#include "CompareByText.h" // after the headers whose enumerations it prints
-
-DUVUVED_COMPARE_BY_TEXT(duvuved::Severity)
+#include "CompareByText.h"
 
 using namespace duvuved;
 using namespace duvuved::test;
@@ -34,7 +32,7 @@ using namespace duvuved::test;
 namespace {
 
 // The fauna manager of an English catalog, with a store of specimens and notifications.
-struct ManagerFixture : SpeciesFixture
+struct SpeciesManagerFixture : SpeciesFixture
 {
     SpecimenProvider specimens{provider};
     ToastProvider toasts;
@@ -42,7 +40,7 @@ struct ManagerFixture : SpeciesFixture
     FileAccess files{dialogs};
     std::unique_ptr<SpeciesManager> manager;
 
-    explicit ManagerFixture(SpeciesType mode = SpeciesType::Fauna)
+    explicit SpeciesManagerFixture(SpeciesType mode = SpeciesType::Fauna)
     {
         switchTo(QStringLiteral("en"));
         manager =
@@ -87,7 +85,7 @@ private slots:
     {
         QFETCH(bool, deleteOne);
         QFETCH(int, sortOrder);
-        ManagerFixture f;
+        SpeciesManagerFixture f;
         if (deleteOne)
             f.provider.removeDefaultGroup(kSponges);
         QSignalSpy toasts(&f.toasts, &ToastProvider::shown);
@@ -114,7 +112,7 @@ private slots:
     // A group with species, built in or custom, cannot be deleted; once empty it can.
     void deleteGroupRefusedWhileItHasSpecies()
     {
-        ManagerFixture f;
+        SpeciesManagerFixture f;
         const QString groupId = f.provider.addCustomGroup(SpeciesGroup::makeCustom(
             QStringLiteral("fauna"), QStringLiteral("Mine"), {}, QStringLiteral("#123456"), 7));
         const QString speciesId =
@@ -141,7 +139,7 @@ private slots:
     // description and saves with a notification.
     void editBuiltInGroup()
     {
-        ManagerFixture f;
+        SpeciesManagerFixture f;
         f.click(f.groups().row(kFaunaOthers)->editButton());
         GroupRow *row = f.groups().row(kFaunaOthers);
         QCOMPARE(f.groups().editingGroupId(), kFaunaOthers);
@@ -184,7 +182,7 @@ private slots:
         QFETCH(QString, specimenName);
         QFETCH(int, kind);
         QFETCH(QString, message);
-        ManagerFixture f;
+        SpeciesManagerFixture f;
         const QString others = builtInSpeciesId(kMollusks, QStringLiteral("Others"));
         QVERIFY(!others.isEmpty());
         f.addSpecimen(specimenId.isEmpty() ? others : specimenId,
@@ -200,7 +198,7 @@ private slots:
 
     void deleteUnknownSpecies()
     {
-        ManagerFixture f;
+        SpeciesManagerFixture f;
         f.species().handleDeleteSpecies(QStringLiteral("nope"));
         QCOMPARE(f.toasts.message(), QStringLiteral("Species not found"));
         QCOMPARE(f.toasts.severity(), Severity::Error);
@@ -209,7 +207,7 @@ private slots:
     // The filter narrows the list and preselects the group of a new species.
     void filterAndAddSpecies()
     {
-        ManagerFixture f;
+        SpeciesManagerFixture f;
         f.click(f.manager->tabBar());
         f.manager->setCurrentTab(1);
         f.click(f.species().addButton());
@@ -243,7 +241,7 @@ private slots:
     // Moving a custom species through its edit row shows it in the other group at once.
     void moveSpeciesToAnotherGroup()
     {
-        ManagerFixture f;
+        SpeciesManagerFixture f;
         const QString id =
             f.provider.addCustomSpecies(Species::makeCustom(QStringLiteral("Sea hare"), kSponges));
         f.manager->setCurrentTab(1);
@@ -265,7 +263,7 @@ private slots:
     // are in view.
     void tabsOpenAtTheirTop()
     {
-        ManagerFixture f;
+        SpeciesManagerFixture f;
         QScrollBar *bar = f.manager->content()->verticalScrollBar();
         f.manager->setCurrentTab(1);
         QTRY_VERIFY(bar->maximum() > 0);
@@ -285,7 +283,7 @@ private slots:
 
     void noGroupsMessages()
     {
-        ManagerFixture f(SpeciesType::Flora);
+        SpeciesManagerFixture f(SpeciesType::Flora);
         for (const SpeciesGroup &group : f.provider.getFloraGroups()) {
             for (const Species &species : f.provider.getSpeciesByGroupId(*group.id))
                 f.provider.removeDefaultSpecies(*species.id);

@@ -8,9 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "CompareByText.h" // after the headers whose enumerations it prints
-
-DUVUVED_COMPARE_BY_TEXT(duvuved::WorkflowStep)
+#include "CompareByText.h"
 
 using namespace duvuved;
 

@@ -5,22 +5,15 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "CompareByText.h" // after the headers whose enumerations it prints
-
-DUVUVED_COMPARE_BY_TEXT(duvuved::WorkflowStep)
+#include "CompareByText.h"
+#include "WorkflowStepNames.h"
 
 using namespace duvuved;
+using namespace duvuved::test;
 
 namespace {
 using S = WorkflowStep;
 
-QStringList names(const QList<WorkflowStep> &steps)
-{
-    QStringList out;
-    for (WorkflowStep step : steps)
-        out << toString(step);
-    return out;
-}
 } // namespace
 
 class WorkflowProviderTest : public QObject
@@ -71,7 +64,7 @@ private slots:
                 [&heard](S step) { heard << step; });
         workflow.setWorkflowStep(S::AreaSelected);
         QCOMPARE(workflow.workflowStep(), S::AreaLocked);
-        QCOMPARE(names(heard), names({S::AreaSelected, S::AreaLocked}));
+        QCOMPARE(stepNames(heard), stepNames({S::AreaSelected, S::AreaLocked}));
 
         // Moved and moved back within one round: nothing more to tell.
         heard.clear();
@@ -83,7 +76,7 @@ private slots:
             }
         });
         workflow.setWorkflowStep(S::Initial);
-        QCOMPARE(names(heard), names({S::Initial}));
+        QCOMPARE(stepNames(heard), stepNames({S::Initial}));
     }
 };
 

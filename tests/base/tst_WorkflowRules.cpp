@@ -5,23 +5,16 @@
 
 #include <QTest>
 
-#include "CompareByText.h" // after the headers whose enumerations it prints
-
-DUVUVED_COMPARE_BY_TEXT(duvuved::WorkflowStep)
+#include "CompareByText.h"
+#include "WorkflowStepNames.h"
 
 using namespace duvuved;
+using namespace duvuved::test;
 
 namespace {
 using S = WorkflowStep;
 using M = AnalysisMode;
 
-QStringList names(const QList<WorkflowStep> &steps)
-{
-    QStringList out;
-    for (WorkflowStep step : steps)
-        out << toString(step);
-    return out;
-}
 } // namespace
 
 namespace QTest {
@@ -37,14 +30,14 @@ class WorkflowRulesTest : public QObject
 private slots:
     void stepsForMode()
     {
-        QCOMPARE(names(getStepsForMode(M::Categories)),
-                 names({S::Initial, S::ImageLoaded, S::AreaSelected, S::AreaLocked,
-                        S::GridConfigured, S::AnalysisComplete}));
-        QCOMPARE(names(getStepsForMode(M::Fauna)),
-                 names({S::Initial, S::ImageLoaded, S::SpeciesSelected, S::AnalysisComplete}));
-        QCOMPARE(names(getStepsForMode(M::Flora)),
-                 names({S::Initial, S::ImageLoaded, S::ScaleCalibrated, S::FloraSpeciesSelected,
-                        S::AnalysisComplete}));
+        QCOMPARE(stepNames(getStepsForMode(M::Categories)),
+                 stepNames({S::Initial, S::ImageLoaded, S::AreaSelected, S::AreaLocked,
+                            S::GridConfigured, S::AnalysisComplete}));
+        QCOMPARE(stepNames(getStepsForMode(M::Fauna)),
+                 stepNames({S::Initial, S::ImageLoaded, S::SpeciesSelected, S::AnalysisComplete}));
+        QCOMPARE(stepNames(getStepsForMode(M::Flora)),
+                 stepNames({S::Initial, S::ImageLoaded, S::ScaleCalibrated, S::FloraSpeciesSelected,
+                            S::AnalysisComplete}));
     }
 
     void stepPositions_data()

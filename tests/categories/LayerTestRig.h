@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ColorNear.h"
+
 #include "ScreenView.h"
 #include "base/Messages.h"
 #include "canvas/AnalysisCanvas.h"
@@ -119,12 +121,5 @@ struct LayerTestRig
         return frame.pixelColor(at(canvasPoint));
     }
 };
-
-// Channels within `tolerance` of each other.
-inline bool near(const QColor &a, const QColor &b, int tolerance = 3)
-{
-    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
-           qAbs(a.blue() - b.blue()) <= tolerance;
-}
 
 } // namespace duvuved::test

@@ -1,5 +1,6 @@
 #include "TestRegistry.h"
 
+#include "CategoryFixtures.h"
 #include "TestPrinters.h"
 
 #include "categories/CategoryListSwitch.h"
@@ -8,6 +9,7 @@
 #include <QTest>
 
 using namespace duvuved;
+using namespace duvuved::test;
 
 namespace {
 
@@ -15,11 +17,6 @@ Category gravel()
 {
     return {QStringLiteral("9d1c6f3e-2b4a-4c8d-9e7f-0a1b2c3d4e5f"), QStringLiteral("Gravel"),
             QStringLiteral("rgba(10, 20, 30, 0.5)")};
-}
-
-Category fauna()
-{
-    return detailedCategorySet().at(3);
 }
 
 using Cells = QList<std::pair<int, Category>>;

@@ -1,5 +1,6 @@
 #include "TestRegistry.h"
 
+#include "CategoryFixtures.h"
 #include "TestPrinters.h"
 
 #include "categories/CategorySets.h"
@@ -8,23 +9,11 @@
 #include <QTest>
 
 using namespace duvuved;
+using namespace duvuved::test;
 
-using OptionalCell = std::optional<int>;
+using OptionalCellNumber = std::optional<int>;
 
 namespace {
-
-Category sediment()
-{
-    return detailedCategorySet()[2];
-}
-Category others()
-{
-    return detailedCategorySet()[12];
-}
-Category fauna()
-{
-    return detailedCategorySet()[3];
-}
 
 CellCategories cellsOf(std::initializer_list<std::pair<int, Category>> entries)
 {
@@ -156,23 +145,23 @@ private slots:
     void keyText_data()
     {
         QTest::addColumn<QString>("key");
-        QTest::addColumn<OptionalCell>("cell");
-        QTest::newRow("1") << "1" << OptionalCell(1);
-        QTest::newRow("225") << "225" << OptionalCell(225);
-        QTest::newRow("40000") << "40000" << OptionalCell(40000);
-        QTest::newRow("leading zero") << "01" << OptionalCell();
-        QTest::newRow("zero") << "0" << OptionalCell();
-        QTest::newRow("negative") << "-3" << OptionalCell();
-        QTest::newRow("decimal point") << "1.0" << OptionalCell();
-        QTest::newRow("blank around") << " 1" << OptionalCell();
-        QTest::newRow("empty") << "" << OptionalCell();
-        QTest::newRow("past the largest grid") << "40001" << OptionalCell();
-        QTest::newRow("huge") << "99999999999999999999" << OptionalCell();
+        QTest::addColumn<OptionalCellNumber>("cell");
+        QTest::newRow("1") << "1" << OptionalCellNumber(1);
+        QTest::newRow("225") << "225" << OptionalCellNumber(225);
+        QTest::newRow("40000") << "40000" << OptionalCellNumber(40000);
+        QTest::newRow("leading zero") << "01" << OptionalCellNumber();
+        QTest::newRow("zero") << "0" << OptionalCellNumber();
+        QTest::newRow("negative") << "-3" << OptionalCellNumber();
+        QTest::newRow("decimal point") << "1.0" << OptionalCellNumber();
+        QTest::newRow("blank around") << " 1" << OptionalCellNumber();
+        QTest::newRow("empty") << "" << OptionalCellNumber();
+        QTest::newRow("past the largest grid") << "40001" << OptionalCellNumber();
+        QTest::newRow("huge") << "99999999999999999999" << OptionalCellNumber();
     }
     void keyText()
     {
         QFETCH(QString, key);
-        QFETCH(OptionalCell, cell);
+        QFETCH(OptionalCellNumber, cell);
         QCOMPARE(CellCategories::cellFromKeyText(key), cell);
         if (cell)
             QCOMPARE(CellCategories::keyText(*cell), key);

@@ -1,5 +1,6 @@
 #include "TestRegistry.h"
 
+#include "CategoryFixtures.h"
 #include "TestPrinters.h"
 
 #include "categories/CategorySets.h"
@@ -9,23 +10,11 @@
 #include <QTest>
 
 using namespace duvuved;
+using namespace duvuved::test;
 
 namespace {
 
 const GridDimensions kGrid{15, 15};
-
-Category sediment()
-{
-    return detailedCategorySet()[2];
-}
-Category others()
-{
-    return detailedCategorySet()[12];
-}
-Category algae()
-{
-    return detailedCategorySet()[4];
-}
 
 int n(int row, int col)
 {

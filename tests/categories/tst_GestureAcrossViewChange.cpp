@@ -1,5 +1,6 @@
 #include "TestRegistry.h"
 
+#include "CategoryFixtures.h"
 #include "LayerTestRig.h"
 #include "TestPrinters.h"
 
@@ -12,6 +13,7 @@
 #include <memory>
 
 using namespace duvuved;
+using namespace duvuved::test;
 using duvuved::test::LayerTestRig;
 
 // How the view changes in the middle of a gesture.
@@ -25,27 +27,9 @@ enum class MidGestureViewChange {
     MiddleDragPan
 };
 
-using OptionalArea = std::optional<SelectionArea>;
-using PointList = QList<QPointF>;
-// Cell number → index in the simple set; cells of a gesture as (column, row).
-using CellMap = QMap<int, int>;
-using CellPath = QList<QPoint>;
-
 Q_DECLARE_METATYPE(MidGestureViewChange)
-Q_DECLARE_METATYPE(OptionalArea)
 
 namespace {
-
-constexpr int kSediment = 2;
-constexpr int kOthers = 3;
-
-CellCategories cellsOf(const CellMap &map)
-{
-    CellCategories cells;
-    for (auto it = map.constBegin(); it != map.constEnd(); ++it)
-        cells.insert(it.key(), simpleCategorySet().at(it.value()));
-    return cells;
-}
 
 // A rig whose window has the zoom keys, as the main window has.
 struct ViewRig : LayerTestRig

@@ -1,5 +1,6 @@
 #include "TestRegistry.h"
 
+#include "CategoryFixtures.h"
 #include "LayerTestRig.h"
 #include "TestPrinters.h"
 
@@ -15,32 +16,11 @@
 #include <QTest>
 
 using namespace duvuved;
+using namespace duvuved::test;
 using duvuved::test::LayerTestRig;
 using duvuved::test::near;
 
-// Cell number → index in the simple set (0 alive maërl, 1 dead maërl, 2 sediment, 3 others).
-using CellMap = QMap<int, int>;
-// Cells of a gesture as (column, row).
-using CellPath = QList<QPoint>;
-
 namespace {
-
-constexpr int kAlive = 0;
-constexpr int kSediment = 2;
-constexpr int kOthers = 3;
-
-Category simple(int index)
-{
-    return simpleCategorySet().at(index);
-}
-
-CellCategories cellsOf(const CellMap &map)
-{
-    CellCategories cells;
-    for (auto it = map.constBegin(); it != map.constEnd(); ++it)
-        cells.insert(it.key(), simple(it.value()));
-    return cells;
-}
 
 // A locked 300 × 300 selection at (100, 100) under a 6 × 6 grid: cells of 50 canvas units.
 struct GridRig : LayerTestRig

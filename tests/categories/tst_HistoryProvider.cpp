@@ -1,5 +1,6 @@
 #include "TestRegistry.h"
 
+#include "CategoryFixtures.h"
 #include "TestPrinters.h"
 
 #include "categories/CategoryProvider.h"
@@ -11,6 +12,7 @@
 #include <QTest>
 
 using namespace duvuved;
+using namespace duvuved::test;
 
 namespace {
 
@@ -31,15 +33,6 @@ struct Session
     }
     int cellCount() const { return categories.cellCategories().size(); }
 };
-
-Category sediment()
-{
-    return detailedCategorySet()[2];
-}
-Category others()
-{
-    return detailedCategorySet()[12];
-}
 
 } // namespace
 

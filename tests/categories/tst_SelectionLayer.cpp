@@ -1,5 +1,6 @@
 #include "TestRegistry.h"
 
+#include "CategoryFixtures.h"
 #include "LayerTestRig.h"
 #include "TestPrinters.h"
 
@@ -27,11 +28,6 @@ int handleOnScreen(const ScreenView &view)
 }
 
 } // namespace
-
-using OptionalArea = std::optional<SelectionArea>;
-using PointList = QList<QPointF>;
-
-Q_DECLARE_METATYPE(OptionalArea)
 
 // The selection layer on a real canvas, driven with real mouse events: the holder ends up
 // with the rectangle the gesture shapes, and the frame shows it.

@@ -26,6 +26,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QMouseEvent>
 #include <QSettings>
@@ -211,6 +212,29 @@ inline bool chooseFromDropDown(QComboBox *combo, const QString &text)
 inline bool chooseFromDropDown(SelectField *field, const QString &text)
 {
     return chooseFromDropDown(field->comboBox(), text);
+}
+
+// The lines of a text file, or one line saying it cannot be opened.
+inline QStringList fileLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("<cannot open %1>").arg(path)};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+}
+
+inline bool near(double a, double b, double tolerance)
+{
+    return qAbs(a - b) <= tolerance;
+}
+
+// Layout requests travel through the event loop, one level of the window at a time.
+inline void settle()
+{
+    for (int i = 0; i < 6; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
 }
 
 } // namespace duvuved::test

@@ -17,15 +17,6 @@ using namespace duvuved::test;
 
 namespace {
 
-// Layout requests travel through the event loop, one level of the window at a time.
-void settle()
-{
-    for (int i = 0; i < 6; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QCoreApplication::processEvents();
-    }
-}
-
 // Where the canvas lies in the window.
 QRect canvasRect(E2eSession &session)
 {

@@ -32,14 +32,6 @@ using namespace duvuved::test;
 
 namespace {
 
-QStringList fileLines(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {QStringLiteral("<cannot open %1>").arg(path)};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-}
-
 struct Tally
 {
     QStringList entries; // "name: count chip: chip labels"

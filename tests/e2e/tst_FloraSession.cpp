@@ -37,14 +37,6 @@ using namespace duvuved::test;
 
 namespace {
 
-QStringList fileLines(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {QStringLiteral("<cannot open %1>").arg(path)};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-}
-
 // The flora session's hand on the canvas: points in canvas space, mapped through the view.
 struct FloraHand
 {
@@ -93,11 +85,6 @@ QStringList listText(E2eSession &session)
                             chips.join(QStringLiteral(", ")));
     }
     return entries;
-}
-
-bool near(double a, double b, double tolerance)
-{
-    return qAbs(a - b) <= tolerance;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "TestRegistry.h"
 
+#include "ColorNear.h"
+
 #include "E2eSession.h"
 #include "ScreenView.h"
 
@@ -19,12 +21,6 @@ using namespace duvuved::test;
 namespace {
 
 const QColor kPhoto(128, 128, 128);
-
-bool near(const QColor &a, const QColor &b, int tolerance)
-{
-    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
-           qAbs(a.blue() - b.blue()) <= tolerance;
-}
 
 // What the marks over the photo measure in widget pixels.
 struct Marks

@@ -58,14 +58,6 @@ struct Snapshot
     }
 };
 
-QStringList fileLines(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {QStringLiteral("<cannot open %1>").arg(path)};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-}
-
 } // namespace
 
 // A categories analysis saved from one window, loaded into a fresh one over the same photo,

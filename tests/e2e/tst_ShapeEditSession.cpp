@@ -106,11 +106,6 @@ QList<QPointF> sampledSquare(double left, double top, double side)
     return points;
 }
 
-bool near(double a, double b, double tolerance)
-{
-    return qAbs(a - b) <= tolerance;
-}
-
 const Specimen *specimenOfShape(const SpecimenProvider &store, const QString &type)
 {
     for (const Specimen &specimen : store.specimens())

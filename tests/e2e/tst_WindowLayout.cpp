@@ -47,13 +47,6 @@ bool onTop(QWidget *widget)
 }
 
 // Layout requests travel through the event loop, one level of the window at a time.
-void settle()
-{
-    for (int i = 0; i < 6; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QCoreApplication::processEvents();
-    }
-}
 
 } // namespace
 

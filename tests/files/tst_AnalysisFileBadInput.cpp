@@ -1,4 +1,6 @@
 #include "TestRegistry.h"
+
+#include "FileTestIds.h"
 #include "tst_AnalysisFileFixtures.h"
 
 #include "base/io/JsonText.h"
@@ -10,6 +12,7 @@
 #include <string>
 
 using namespace duvuved;
+using namespace duvuved::test;
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -65,14 +68,6 @@ QByteArray repeated(const QByteArray &head, const QByteArray &unit, qsizetype co
         text.append(unit);
     text.append(tail);
     return text;
-}
-
-QStringList ids(const QList<AnalysisFileMessage> &messages)
-{
-    QStringList result;
-    for (const AnalysisFileMessage &message : messages)
-        result.append(message.id);
-    return result;
 }
 
 const Json kAbsent = Json(Json::value_t::discarded);

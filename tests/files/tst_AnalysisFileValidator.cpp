@@ -1,5 +1,7 @@
 #include "TestRegistry.h"
 
+#include "FileTestIds.h"
+
 #include "base/Messages.h"
 #include "base/TextBounds.h"
 #include "files/AnalysisFileValidator.h"
@@ -7,6 +9,7 @@
 #include <QTest>
 
 using namespace duvuved;
+using namespace duvuved::test;
 
 namespace {
 
@@ -32,14 +35,6 @@ Specimen completeSpecimen()
     specimen.speciesName = QStringLiteral("Asterias");
     specimen.group = QStringLiteral("Echinoderms");
     return specimen;
-}
-
-QStringList ids(const QList<AnalysisFileMessage> &messages)
-{
-    QStringList result;
-    for (const AnalysisFileMessage &message : messages)
-        result.append(message.id);
-    return result;
 }
 
 } // namespace

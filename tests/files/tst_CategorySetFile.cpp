@@ -18,9 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "CompareByText.h" // after the headers whose enumerations it prints
-
-DUVUVED_COMPARE_BY_TEXT(duvuved::Severity)
+#include "CompareByText.h"
 
 using namespace duvuved;
 
@@ -41,7 +39,7 @@ QByteArray fileWith(const QByteArray &categories,
 }
 
 // The section with its holders, dialogs answered from a script and files in a scratch folder.
-struct SectionFixture
+struct CategorySectionFixture
 {
     QTemporaryDir folder;
     Messages messages;
@@ -52,7 +50,7 @@ struct SectionFixture
     QString fileName = QStringLiteral("categories");
     CategorySetSection section{messages, categories, toasts, files, fileName};
 
-    SectionFixture() { messages.load(QStringLiteral("en")); }
+    CategorySectionFixture() { messages.load(QStringLiteral("en")); }
 
     QString write(const QString &name, const QByteArray &content)
     {
@@ -200,7 +198,7 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QString, toast);
         QFETCH(int, severity);
-        SectionFixture f;
+        CategorySectionFixture f;
         f.dialogs.setNativeDialogsAvailable(native);
         FileDialogs::Result answer{FileDialogs::Result::Outcome(outcome), {}, {}};
         if (answer.outcome == FileDialogs::Result::Outcome::Chosen)
@@ -226,7 +224,7 @@ private slots:
     // Built-in ids with other colours replace the list as read; painted cells keep theirs.
     void loadReplacesListNotCells()
     {
-        SectionFixture f;
+        CategorySectionFixture f;
         CellCategories cells;
         cells.insert(1, simpleCategorySet().at(0));
         f.categories.setCellCategories(cells);
@@ -248,7 +246,7 @@ private slots:
     // one, writes "<name>.json" untrimmed and reports it.
     void saveThroughNamingDialog()
     {
-        SectionFixture f;
+        CategorySectionFixture f;
         f.categories.setCategories({gravel()});
         f.dialogs.answerSave(
             FileDialogs::Result::chosen(f.folder.filePath(QStringLiteral("a.json"))));
@@ -294,7 +292,7 @@ private slots:
     // A file larger than a category set can be is not read at all; the list stays.
     void fileLargerThanASetIsRefused()
     {
-        SectionFixture f;
+        CategorySectionFixture f;
         f.categories.setCategories(simpleCategorySet());
         QByteArray text = categorysetfile::text({gravel()}, kWritten, kWritten).toUtf8();
         text.insert(1, QByteArray(int(categorysetfile::kMaxFileBytes), ' '));
@@ -309,7 +307,7 @@ private slots:
     // only once it is read.
     void readsOffTheInterfaceThread()
     {
-        SectionFixture f;
+        CategorySectionFixture f;
         f.dialogs.answerOpen(FileDialogs::Result::chosen(
             f.write(QStringLiteral("set.json"),
                     categorysetfile::text({gravel()}, kWritten, kWritten).toUtf8())));
@@ -355,7 +353,7 @@ private slots:
     // the user can try again; editing the name clears the error.
     void saveFailureKeepsTheDialogOpen()
     {
-        SectionFixture f;
+        CategorySectionFixture f;
         f.dialogs.setNativeDialogsAvailable(false);
         // The downloads folder cannot be made: a file stands where it should be.
         const QString blocker = f.write(QStringLiteral("downloads"), "x");

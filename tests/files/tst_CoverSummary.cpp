@@ -15,7 +15,7 @@ Category category(const QString &id, const QString &name, const QString &color)
     return {id, name, color};
 }
 
-Specimen fauna(const QString &species, const QString &group, std::optional<int> abundance)
+Specimen summaryFauna(const QString &species, const QString &group, std::optional<int> abundance)
 {
     Specimen specimen;
     specimen.type = SpecimenType::Fauna;
@@ -28,9 +28,9 @@ Specimen fauna(const QString &species, const QString &group, std::optional<int> 
     return specimen;
 }
 
-Specimen flora(const QString &species, const QString &group, std::optional<double> area)
+Specimen summaryFlora(const QString &species, const QString &group, std::optional<double> area)
 {
-    Specimen specimen = fauna(species, group, std::nullopt);
+    Specimen specimen = summaryFauna(species, group, std::nullopt);
     specimen.type = SpecimenType::Flora;
     specimen.groupColor = QStringLiteral("#4caf50");
     specimen.area = area;
@@ -102,10 +102,10 @@ private slots:
     void faunaCountsAndDensity()
     {
         const QList<Specimen> specimens{
-            fauna(QStringLiteral("Urchin"), QStringLiteral("Echinoderms"), 1),
-            fauna(QStringLiteral("Limpet"), QStringLiteral("Molluscs"), std::nullopt),
-            fauna(QStringLiteral("Urchin"), QStringLiteral("Echinoderms"), 3),
-            flora(QStringLiteral("Kelp"), QStringLiteral("Brown algae"), 12.5)};
+            summaryFauna(QStringLiteral("Urchin"), QStringLiteral("Echinoderms"), 1),
+            summaryFauna(QStringLiteral("Limpet"), QStringLiteral("Molluscs"), std::nullopt),
+            summaryFauna(QStringLiteral("Urchin"), QStringLiteral("Echinoderms"), 3),
+            summaryFlora(QStringLiteral("Kelp"), QStringLiteral("Brown algae"), 12.5)};
         const CoverSummary plain =
             summariseSpecimens(specimens, SpecimenType::Fauna, std::nullopt, hundredPerCm());
         QCOMPARE(plain.rows.size(), 2);
@@ -134,10 +134,11 @@ private slots:
     void floraAreaAndCover()
     {
         const QList<Specimen> specimens{
-            flora(QStringLiteral("Kelp"), QStringLiteral("Brown algae"), 12.5),
-            flora(QStringLiteral("Sea lettuce"), QStringLiteral("Green\talgae"), std::nullopt),
-            flora(QStringLiteral("Kelp"), QStringLiteral("Brown algae"), 2.5),
-            fauna(QStringLiteral("Urchin"), QStringLiteral("Echinoderms"), 7)};
+            summaryFlora(QStringLiteral("Kelp"), QStringLiteral("Brown algae"), 12.5),
+            summaryFlora(QStringLiteral("Sea lettuce"), QStringLiteral("Green\talgae"),
+                         std::nullopt),
+            summaryFlora(QStringLiteral("Kelp"), QStringLiteral("Brown algae"), 2.5),
+            summaryFauna(QStringLiteral("Urchin"), QStringLiteral("Echinoderms"), 7)};
         const CoverSummary plain =
             summariseSpecimens(specimens, SpecimenType::Flora, std::nullopt, hundredPerCm());
         QCOMPARE(plain.rows.size(), 2);
@@ -162,7 +163,7 @@ private slots:
     void figuresKeepAFullStopInBothLanguages()
     {
         const QList<Specimen> specimens{
-            flora(QStringLiteral("Kelp"), QStringLiteral("Brown algae"), 1234.5)};
+            summaryFlora(QStringLiteral("Kelp"), QStringLiteral("Brown algae"), 1234.5)};
         const CoverSummary summary =
             summariseSpecimens(specimens, SpecimenType::Flora, kQuadrat, hundredPerCm());
         QCOMPARE(summaryAmount(summary, 1234.5), QStringLiteral("1234.50"));

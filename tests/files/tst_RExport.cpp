@@ -1,5 +1,7 @@
 #include "TestRegistry.h"
 
+#include "FileTestIds.h"
+
 #include "base/io/FileAccess.h"
 #include "base/io/FileDialogsScripted.h"
 #include "categories/CategorySets.h"
@@ -18,10 +20,10 @@
 #include <optional>
 
 using namespace duvuved;
+using namespace duvuved::test;
 
 namespace {
 
-const QString kAliveMaerl = QStringLiteral("110b59d0-3d2f-4b18-b0af-31c67785627f");
 const QString kSediment = QStringLiteral("affb99d9-656d-4095-8292-e499c3e5303d");
 const QString kDeadMaerlSediment = QStringLiteral("7fd205e9-8e95-429a-bc40-851b817a5487");
 
@@ -73,7 +75,7 @@ QByteArray fileBytes(const QString &path)
 // A small analysis of every kind: a 2 × 3 grid with a built-in, a custom, a renamed built-in
 // and a mixed category, a cell kept from a larger grid, and fauna and flora specimens whose
 // totals need adding up, rounding and ordering.
-RExportData smallAnalysis()
+RExportData smallExport()
 {
     RExportData data;
     data.station = QStringLiteral("Baie 1");
@@ -140,7 +142,7 @@ private slots:
 
     void categoriesWrittenUnderTheirLabels()
     {
-        const QStringList out = lines(categoryFileText(smallAnalysis()));
+        const QStringList out = lines(categoryFileText(smallExport()));
         QStringList labels;
         for (const QString &line : out)
             labels.append(line.section(QLatin1Char('\t'), 5));
@@ -324,8 +326,8 @@ private slots:
         for (int i = 0; i < 3; ++i)
             f.dialogs.answerSave(FileDialogs::Result::cancelled());
         const QString base = defaultExportBaseName(QStringLiteral("P12_quadrat.jpg"), {});
-        const RExportResult result = exportRFiles(f.files, smallAnalysis(), {true, true, true},
-                                                  base, QLocale(QLocale::French, QLocale::France));
+        const RExportResult result = exportRFiles(f.files, smallExport(), {true, true, true}, base,
+                                                  QLocale(QLocale::French, QLocale::France));
         QVERIFY(result.succeeded());
         QStringList suggested;
         for (const auto &call : f.dialogs.calls()) {
@@ -349,7 +351,7 @@ private slots:
     {
         ExportFixture f;
         f.dialogs.setNativeDialogsAvailable(false);
-        RExportData data = smallAnalysis();
+        RExportData data = smallExport();
         data.cellCategories.clear();
         data.specimens.removeIf([](const Specimen &s) { return s.type == SpecimenType::Fauna; });
         const RExportResult result =
@@ -361,7 +363,7 @@ private slots:
         // Unticked kinds are not written either, whatever data there is.
         ExportFixture g;
         g.dialogs.setNativeDialogsAvailable(false);
-        QCOMPARE(exportRFiles(g.files, smallAnalysis(), {false, true, false}, QStringLiteral("B"))
+        QCOMPARE(exportRFiles(g.files, smallExport(), {false, true, false}, QStringLiteral("B"))
                      .writtenPaths,
                  QStringList{g.downloaded(QStringLiteral("faune_B.txt"))});
     }
@@ -375,7 +377,7 @@ private slots:
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("earlier export");
         }
-        const RExportResult result = exportRFiles(f.files, smallAnalysis(), {true, false, false},
+        const RExportResult result = exportRFiles(f.files, smallExport(), {true, false, false},
                                                   QStringLiteral("P12_Output"));
         QCOMPARE(result.writtenPaths,
                  QStringList{f.downloaded(QStringLiteral("categorisation_P12_Output (1).txt"))});
@@ -391,7 +393,7 @@ private slots:
         const QString chosen = elsewhere.filePath(QStringLiteral("my fauna.txt"));
         f.dialogs.answerSave(FileDialogs::Result::chosen(chosen));
         const RExportResult result =
-            exportRFiles(f.files, smallAnalysis(), {false, true, false}, QStringLiteral("B"));
+            exportRFiles(f.files, smallExport(), {false, true, false}, QStringLiteral("B"));
         QCOMPARE(result.writtenPaths, QStringList{chosen});
         QVERIFY(QDir(f.downloads.path()).isEmpty());
     }
@@ -407,7 +409,7 @@ private slots:
         blocker.close();
         FileAccess files(f.dialogs, blocked + QStringLiteral("/downloads"));
         const RExportResult result =
-            exportRFiles(files, smallAnalysis(), {true, false, true}, QStringLiteral("B"));
+            exportRFiles(files, smallExport(), {true, false, true}, QStringLiteral("B"));
         QVERIFY(!result.succeeded());
         QCOMPARE(result.failedFileNames, (QStringList{QStringLiteral("categorisation_B.txt"),
                                                       QStringLiteral("flore_B.txt")}));

@@ -59,7 +59,7 @@ RExportData analysis(int cells, int faunaCount, int floraCount)
 
 // The section in a window with the dialog's export button below it. The save dialogs are
 // missing, so every file goes to the downloads folder.
-struct SectionFixture
+struct ExportSectionFixture
 {
     Messages messages;
     ToastProvider toasts;
@@ -70,7 +70,7 @@ struct SectionFixture
     RExportSection *section = nullptr;
     ActionButton *exportButton = nullptr;
 
-    SectionFixture()
+    ExportSectionFixture()
     {
         messages.load(QStringLiteral("en"));
         dialogs.setNativeDialogsAvailable(false);
@@ -100,7 +100,7 @@ class RExportSectionTest : public QObject
 private slots:
     void withoutDataOnlyTheNotice()
     {
-        SectionFixture f;
+        ExportSectionFixture f;
         f.section->setData(analysis(0, 0, 0));
         QVERIFY(f.section->noDataNotice()->isVisible());
         QCOMPARE(f.section->noDataNotice()->text(),
@@ -131,7 +131,7 @@ private slots:
         QFETCH(int, floraCount);
         QFETCH(QStringList, chips);
         QFETCH(bool, incomplete);
-        SectionFixture f;
+        ExportSectionFixture f;
         f.section->setData(analysis(cells, faunaCount, floraCount));
         const QList<QCheckBox *> boxes{f.section->categoryBox(), f.section->faunaBox(),
                                        f.section->floraBox()};
@@ -153,7 +153,7 @@ private slots:
 
     void cellsOutsideTheGridDoNotCompleteIt()
     {
-        SectionFixture f;
+        ExportSectionFixture f;
         RExportData data = analysis(0, 0, 0);
         data.gridDimensions = {2, 2};
         for (int cell : {1, 2, 3, 7})
@@ -168,7 +168,7 @@ private slots:
 
     void untickingEverythingHidesTheNoteAndDisablesExport()
     {
-        SectionFixture f;
+        ExportSectionFixture f;
         f.section->setData(analysis(10, 1, 0));
         QSignalSpy changes(f.section, &RExportSection::optionsChanged);
         f.click(f.section->categoryBox());
@@ -195,7 +195,7 @@ private slots:
 
     void reopeningTicksWhatHasData()
     {
-        SectionFixture f;
+        ExportSectionFixture f;
         f.section->setData(analysis(10, 1, 1));
         f.click(f.section->faunaBox());
         f.click(f.section->floraBox());
@@ -205,7 +205,7 @@ private slots:
 
     void exportWritesTheTickedKinds()
     {
-        SectionFixture f;
+        ExportSectionFixture f;
         f.section->setData(analysis(5, 2, 3));
         f.click(f.section->faunaBox());
         QSignalSpy exported(f.section, &RExportSection::exported);
@@ -226,7 +226,7 @@ private slots:
 
     void floraOnlyExport()
     {
-        SectionFixture f;
+        ExportSectionFixture f;
         f.section->setBaseName(QStringLiteral("photo_Output"));
         f.section->setData(analysis(0, 0, 2));
         f.click(f.exportButton);
@@ -240,7 +240,7 @@ private slots:
     // went to the downloads folder instead is named with that folder.
     void exportSaysWhereFilesWentOnlyWhenElsewhere()
     {
-        SectionFixture f;
+        ExportSectionFixture f;
         f.dialogs.setNativeDialogsAvailable(true);
         QTemporaryDir chosen;
         f.section->setData(analysis(5, 0, 3));
@@ -261,7 +261,7 @@ private slots:
 
     void failedExportIsAnError()
     {
-        SectionFixture f;
+        ExportSectionFixture f;
         // A file stands where the downloads folder should be made.
         const QString blocked = f.downloads.filePath(QStringLiteral("blocked"));
         QFile blocker(blocked);
@@ -277,7 +277,7 @@ private slots:
 
     void followsTheLanguage()
     {
-        SectionFixture f;
+        ExportSectionFixture f;
         f.section->setData(analysis(3, 1, 1));
         QVERIFY(f.messages.load(QStringLiteral("fr")));
         QTRY_COMPARE(f.section->categoryBox()->text(), QStringLiteral("Données de catégories"));

@@ -1,4 +1,6 @@
 #include "TestRegistry.h"
+
+#include "../species/SpeciesTestFixture.h"
 #include "tst_SaveLoadFixture.h"
 
 #include "files/CatalogCompletion.h"
@@ -8,8 +10,6 @@ using namespace duvuved::test;
 
 namespace {
 
-const QString kArthropods = QStringLiteral("8d9d3837-7b0c-42f3-9f17-81e11090568e");
-const QString kMollusks = QStringLiteral("ac320adb-687d-4a10-b154-989094f1b9bf");
 const QString kMacropodia = QStringLiteral("341297db-659a-48aa-802a-112f0dd96da8");
 
 Specimen specimenOf(const QString &groupId, const QString &group, const QString &speciesName,
@@ -25,22 +25,6 @@ Specimen specimenOf(const QString &groupId, const QString &group, const QString 
     specimen.speciesId = speciesId;
     specimen.coordinates = QList<QPointF>{{1, 1}};
     return specimen;
-}
-
-template <typename Record> QStringList namesOf(const QList<Record> &records)
-{
-    QStringList names;
-    for (const Record &record : records)
-        names.append(record.name);
-    return names;
-}
-
-QStringList idsOf(const QList<Species> &records)
-{
-    QStringList ids;
-    for (const Species &record : records)
-        ids.append(record.id.value_or(QString()));
-    return ids;
 }
 
 QByteArray json(const nlohmann::ordered_json &value)

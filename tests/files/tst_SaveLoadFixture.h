@@ -31,10 +31,9 @@
 
 #include <memory>
 
-#include "CompareByText.h" // after the headers whose enumerations it prints
+#include "CompareByText.h"
 
-DUVUVED_COMPARE_BY_TEXT(duvuved::WorkflowStep)
-DUVUVED_COMPARE_BY_TEXT(duvuved::Severity)
+Q_DECLARE_METATYPE(duvuved::AnalysisMode)
 
 namespace QTest {
 

@@ -1,4 +1,7 @@
 #include "TestRegistry.h"
+
+#include "../species/SpeciesTestFixture.h"
+#include "FileTestIds.h"
 #include "tst_SaveLoadFixture.h"
 
 #include "base/widgets/ActionButton.h"
@@ -12,9 +15,6 @@ using namespace duvuved;
 using namespace duvuved::test;
 
 namespace {
-
-const QString kAliveMaerl = QStringLiteral("110b59d0-3d2f-4b18-b0af-31c67785627f");
-const QString kArthropods = QStringLiteral("8d9d3837-7b0c-42f3-9f17-81e11090568e");
 
 enum class Pick { Text, Cancel, NoFile, Unreadable };
 

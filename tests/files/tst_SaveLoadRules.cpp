@@ -12,7 +12,6 @@
 using namespace duvuved;
 using namespace duvuved::test;
 
-Q_DECLARE_METATYPE(duvuved::AnalysisMode)
 Q_DECLARE_METATYPE(duvuved::WorkflowStep)
 
 class SaveLoadRulesTest : public QObject

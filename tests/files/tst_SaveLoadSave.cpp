@@ -20,7 +20,6 @@
 using namespace duvuved;
 using namespace duvuved::test;
 
-Q_DECLARE_METATYPE(duvuved::AnalysisMode)
 Q_DECLARE_METATYPE(std::optional<duvuved::SelectionArea>)
 Q_DECLARE_METATYPE(std::optional<bool>)
 

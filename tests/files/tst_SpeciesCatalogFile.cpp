@@ -21,9 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "CompareByText.h" // after the headers whose enumerations it prints
-
-DUVUVED_COMPARE_BY_TEXT(duvuved::Severity)
+#include "CompareByText.h"
 
 using namespace duvuved;
 using namespace duvuved::test;
@@ -48,7 +46,7 @@ Species floraSpecies()
 }
 
 // A section of one mode, its dialogs answered from a script, in an English catalog.
-struct SectionFixture : SpeciesFixture
+struct CatalogSectionFixture : SpeciesFixture
 {
     QTemporaryDir folder;
     ToastProvider toasts;
@@ -57,7 +55,7 @@ struct SectionFixture : SpeciesFixture
     SpecimenProvider specimens{provider};
     std::unique_ptr<CatalogFileSection> section;
 
-    explicit SectionFixture(SpeciesType mode = SpeciesType::Fauna)
+    explicit CatalogSectionFixture(SpeciesType mode = SpeciesType::Fauna)
     {
         switchTo(QStringLiteral("en"));
         section = std::make_unique<CatalogFileSection>(messages, provider, specimens, toasts, files,
@@ -119,7 +117,7 @@ private slots:
     // language and renames; loading it back drops that record.
     void builtInGroupOfCustomSpecies()
     {
-        SectionFixture f;
+        CatalogSectionFixture f;
         f.provider.updateDefaultGroup(kMollusks, {.name = QStringLiteral("Shells")});
         f.provider.addCustomSpecies(Species::makeCustom(QStringLiteral("Sea hare"), kMollusks));
         const QString path = f.folder.filePath(QStringLiteral("out.json"));
@@ -157,7 +155,7 @@ private slots:
     // Only a flora rename: the fauna file carries it and nothing of its own.
     void faunaFileWithFloraRenameOnly()
     {
-        SectionFixture f;
+        CatalogSectionFixture f;
         f.provider.updateDefaultSpecies(*floraSpecies().id, {.name = QStringLiteral("Kelp")});
         f.dialogs.setNativeDialogsAvailable(false);
         f.saveAs(QStringLiteral("mine "));
@@ -173,7 +171,7 @@ private slots:
 
     void nothingToSave()
     {
-        SectionFixture f;
+        CatalogSectionFixture f;
         f.provider.addCustomGroup(SpeciesGroup::makeCustom(
             QStringLiteral("flora"), QStringLiteral("F"), {}, QStringLiteral("#101010"), 9));
         f.provider.removeDefaultSpecies(*floraSpecies().id);
@@ -188,7 +186,7 @@ private slots:
     // naming dialog open with the fixed English message.
     void cancelledAndFailedSaves()
     {
-        SectionFixture f;
+        CatalogSectionFixture f;
         f.provider.removeDefaultGroup(kFaunaOthers);
         f.dialogs.answerSave(FileDialogs::Result::cancelled());
         f.saveAs();
@@ -321,7 +319,7 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QString, message);
         QFETCH(int, severity);
-        SectionFixture f;
+        CatalogSectionFixture f;
         f.provider.updateDefaultGroup(kMollusks, {.name = QStringLiteral("Shells")});
         const UserCustomizations before = f.provider.exportUserCustomizations();
         f.load(f.write(QStringLiteral("in.json"), text));
@@ -335,7 +333,7 @@ private slots:
     // without renames clears them all.
     void loadReplacesRegistries()
     {
-        SectionFixture f;
+        CatalogSectionFixture f;
         f.provider.removeDefaultSpecies(*floraSpecies().id);
         f.provider.updateDefaultSpecies(*floraSpecies().id, {.name = QStringLiteral("x")});
         f.provider.updateDefaultGroup(*floraGroup().id, {.name = QStringLiteral("Weeds")});
@@ -358,7 +356,7 @@ private slots:
     // The mode's custom entries are replaced; the other mode's stay.
     void loadKeepsOtherMode()
     {
-        SectionFixture f;
+        CatalogSectionFixture f;
         const QString floraOwn = f.provider.addCustomGroup(SpeciesGroup::makeCustom(
             QStringLiteral("flora"), QStringLiteral("F"), {}, QStringLiteral("#101010"), 9));
         f.provider.addCustomSpecies(Species::makeCustom(QStringLiteral("Flora one"), floraOwn));
@@ -378,7 +376,7 @@ private slots:
     // Which dialog comes next, and what it says, when the first one does not give a file.
     void openFallbacks()
     {
-        SectionFixture f;
+        CatalogSectionFixture f;
         // A native dialog cancelled: silent, no second chooser.
         f.dialogs.answerOpen(FileDialogs::Result::cancelled());
         f.clickLoad();
@@ -421,7 +419,7 @@ private slots:
     void chosenFileThatCannotBeReadSaysWhy()
     {
         QFETCH(QByteArray, content);
-        SectionFixture f;
+        CatalogSectionFixture f;
         const UserCustomizations before = f.provider.exportUserCustomizations();
         f.load(f.write(QStringLiteral("in.json"), content));
         QCOMPARE(f.dialogs.kinds(), QList{FileDialogsScripted::Kind::Open});
@@ -435,7 +433,7 @@ private slots:
     // only once it is read.
     void readsOffTheInterfaceThread()
     {
-        SectionFixture f;
+        CatalogSectionFixture f;
         const QByteArray text =
             catalogText("\"groups\": [], \"species\": [{\"id\": \"s1\", \"groupId\": \"" +
                         kMollusks.toUtf8() + "\", \"name\": \"Sea hare\"}]");
@@ -455,7 +453,7 @@ private slots:
     // notification says how many were kept.
     void keepsWhatSpecimensUse()
     {
-        SectionFixture f;
+        CatalogSectionFixture f;
         const QString tunicates = f.provider.addCustomGroup(
             SpeciesGroup::makeCustom(QStringLiteral("fauna"), QStringLiteral("Tunicates"), {},
                                      QStringLiteral("#102030"), 11));

@@ -151,4 +151,16 @@ struct FloraLayerRig : StoreFixture
     QImage frame() { return canvas->grab().toImage(); }
 };
 
+// A square of `side` with its top left corner at (`left`, `top`).
+inline QList<QPointF> square(double left, double top, double side)
+{
+    return {{left, top}, {left + side, top}, {left + side, top + side}, {left, top + side}};
+}
+
+// The flora specimen recorded last.
+inline const Specimen &lastFlora(const FloraLayerRig &rig)
+{
+    return rig.store.specimens().last();
+}
+
 } // namespace duvuved::test

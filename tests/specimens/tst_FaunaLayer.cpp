@@ -1,5 +1,7 @@
 #include "TestRegistry.h"
 
+#include "ColorNear.h"
+
 #include "FaunaLayerRig.h"
 
 #include "canvas/LayerMouseEvent.h"
@@ -14,11 +16,6 @@ using namespace duvuved::test;
 namespace {
 
 // Channels within `tolerance` of each other.
-bool near(const QColor &a, const QColor &b, int tolerance = 3)
-{
-    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
-           qAbs(a.blue() - b.blue()) <= tolerance;
-}
 
 // `color` at half opacity over the grey photo.
 QColor overPhoto(const QColor &color)

@@ -1,5 +1,7 @@
 #include "TestRegistry.h"
 
+#include "ColorNear.h"
+
 #include "FloraLayerRig.h"
 
 #include "canvas/LayerSystem.h"
@@ -21,22 +23,6 @@ using namespace duvuved;
 using namespace duvuved::test;
 
 namespace {
-
-QList<QPointF> square(double left, double top, double side)
-{
-    return {{left, top}, {left + side, top}, {left + side, top + side}, {left, top + side}};
-}
-
-const Specimen &lastFlora(const FloraLayerRig &rig)
-{
-    return rig.store.specimens().last();
-}
-
-bool near(const QColor &a, const QColor &b, int tolerance)
-{
-    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
-           qAbs(a.blue() - b.blue()) <= tolerance;
-}
 
 // A recorded rectangle's number disc, the number on it and the scale line's end dot, as they
 // read in widget pixels.

@@ -78,7 +78,7 @@ double measured(const FramePlane &plane, const QList<QPointF> &outline)
     return enclosedArea(onPlane);
 }
 
-bool near(QPointF a, QPointF b, double tolerance)
+bool nearPoint(QPointF a, QPointF b, double tolerance)
 {
     return std::abs(a.x() - b.x()) <= tolerance && std::abs(a.y() - b.y()) <= tolerance;
 }
@@ -116,9 +116,9 @@ private slots:
         QVERIFY(plane);
         for (const QPointF seabed : {QPointF(0, 0), QPointF(kFrame, kFrame), QPointF(3, 29),
                                      QPointF(15.81, 15.81), QPointF(-5, 40)}) {
-            QVERIFY2(near(plane->toPhoto(seabed), show(seabed), 1e-6),
+            QVERIFY2(nearPoint(plane->toPhoto(seabed), show(seabed), 1e-6),
                      qPrintable(QTest::toString(seabed)));
-            QVERIFY(near(plane->toFrame(show(seabed)), seabed, 1e-9));
+            QVERIFY(nearPoint(plane->toFrame(show(seabed)), seabed, 1e-9));
         }
     }
 

@@ -1,6 +1,7 @@
 #include "TestRegistry.h"
 
-// Before the rig, whose fixture brings the text comparison of enumerations.
+#include "ColorNear.h"
+
 #include "specimens/editing/EditMode.h"
 
 #include "FloraLayerRig.h"
@@ -15,17 +16,10 @@
 #include <cmath>
 #include <numbers>
 
-DUVUVED_COMPARE_BY_TEXT(duvuved::EditMode)
-
 using namespace duvuved;
 using namespace duvuved::test;
 
 namespace {
-
-QList<QPointF> square(double left, double top, double side)
-{
-    return {{left, top}, {left + side, top}, {left + side, top + side}, {left, top + side}};
-}
 
 // A freehand square sampled every `step` units, clockwise from its top-left corner.
 QList<QPointF> sampledSquare(double left, double top, double side, double step)
@@ -41,11 +35,6 @@ QList<QPointF> sampledSquare(double left, double top, double side, double step)
     for (int i = 0; i < n; ++i)
         points.append({left, top + side - i * step});
     return points;
-}
-
-const Specimen &lastFlora(const FloraLayerRig &rig)
-{
-    return rig.store.specimens().last();
 }
 
 const ShapeCoordinates &lastShape(const FloraLayerRig &rig)
@@ -85,15 +74,9 @@ bool drawAndOpen(FloraLayerRig &rig, DrawingTool tool, const QList<QPointF> &poi
     return rig.editing().isEditing() && rig.editing().editingSpecimen()->id == lastFlora(rig).id;
 }
 
-bool near(QPointF a, QPointF b, double tolerance = 1e-9)
+bool nearPoint(QPointF a, QPointF b, double tolerance = 1e-9)
 {
     return qAbs(a.x() - b.x()) <= tolerance && qAbs(a.y() - b.y()) <= tolerance;
-}
-
-bool near(const QColor &a, const QColor &b, int tolerance)
-{
-    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
-           qAbs(a.blue() - b.blue()) <= tolerance;
 }
 
 // The handle on the top side of an open rectangle, in widget pixels: across it, and how far
@@ -229,7 +212,7 @@ private slots:
         const qsizetype before = steps(rig);
         rig.click({300, 100}, Qt::ShiftModifier);
         QCOMPARE(parsePath(lastShape(rig).path), left);
-        QVERIFY(near(QPointF(lastShape(rig).x, lastShape(rig).y), meanPoint(left)));
+        QVERIFY(nearPoint(QPointF(lastShape(rig).x, lastShape(rig).y), meanPoint(left)));
         QCOMPARE(steps(rig), before + newSteps);
         QVERIFY(rig.editing().isEditing());
     }

@@ -14,11 +14,7 @@
 
 #include <optional>
 
-#include "CompareByText.h" // after the headers whose enumerations it prints
-
-DUVUVED_COMPARE_BY_TEXT(duvuved::AnalysisMode)
-DUVUVED_COMPARE_BY_TEXT(duvuved::DrawingTool)
-DUVUVED_COMPARE_BY_TEXT(duvuved::SpecimenType)
+#include "CompareByText.h"
 
 namespace QTest {
 
