@@ -17,7 +17,7 @@ namespace duvuved {
 
 namespace {
 
-constexpr int kIconSize = 20;
+constexpr int kLanguageIconSize = 20;
 constexpr int kSpinnerSize = 20;
 constexpr int kButtonSize = 34;
 
@@ -31,8 +31,8 @@ LanguageMenu::LanguageMenu(LanguageProvider &language, const Messages &messages,
     setAttribute(Qt::WA_Hover);
     setFixedSize(kButtonSize, kButtonSize);
     setCursor(Qt::PointingHandCursor);
-    setIconSize(QSize(kIconSize, kIconSize));
-    setIcon(Icons::icon(QStringLiteral("language"), Theme::textSecondary, kIconSize));
+    setIconSize(QSize(kLanguageIconSize, kLanguageIconSize));
+    setIcon(Icons::icon(QStringLiteral("language"), Theme::textSecondary, kLanguageIconSize));
 
     QFont menuFont = m_menu->font();
     menuFont.setPixelSize(qRound(Theme::remPx(0.875)));

@@ -15,7 +15,7 @@ namespace duvuved {
 
 namespace {
 
-constexpr int kFadeMs = 350;
+constexpr int kHelpFadeMs = 350;
 constexpr int kMaxWidth = 320;
 constexpr int kEntries = 3;
 
@@ -56,7 +56,7 @@ ZoomHelp::ZoomHelp(const Messages &messages, QWidget *parent)
     }
     m_popover->setContent(content);
     m_popover->setPanelMaximumWidth(kMaxWidth);
-    m_popover->setFadeDuration(kFadeMs);
+    m_popover->setFadeDuration(kHelpFadeMs);
     connect(m_close, &QToolButton::clicked, m_popover, &QWidget::hide);
     retranslate();
 }

@@ -16,7 +16,7 @@ double finiteOrZero(double value)
 }
 
 // Held to 0..1; NaN, which clamp would let through, becomes 0.
-double unitClamp(double value)
+double clampToUnit(double value)
 {
     if (!(value > 0))
         return 0;
@@ -45,12 +45,12 @@ AnalysisFileGeometry AnalysisFileGeometry::fitted(double naturalWidth, double na
 
 double AnalysisFileGeometry::relativeX(double x) const
 {
-    return unitClamp((x - m_offsetX) / m_width);
+    return clampToUnit((x - m_offsetX) / m_width);
 }
 
 double AnalysisFileGeometry::relativeY(double y) const
 {
-    return unitClamp((y - m_offsetY) / m_height);
+    return clampToUnit((y - m_offsetY) / m_height);
 }
 
 QPointF AnalysisFileGeometry::canvasPoint(const QPointF &relative) const

@@ -15,7 +15,7 @@ namespace duvuved {
 
 namespace {
 
-RecoveryReadResult unreadable(const QString &why)
+RecoveryReadResult unreadableCopy(const QString &why)
 {
     RecoveryReadResult result;
     result.diagnostic = why;
@@ -53,13 +53,13 @@ RecoveryReadResult readRecoveryCopyFile(const QString &path)
 {
     QFile file;
     if (!openRegularFile(path, file))
-        return unreadable(QStringLiteral("not a regular file that can be opened"));
+        return unreadableCopy(QStringLiteral("not a regular file that can be opened"));
     if (file.size() > kRecoveryCopyMaxBytes)
-        return unreadable(QStringLiteral("larger than %1 bytes").arg(kRecoveryCopyMaxBytes));
+        return unreadableCopy(QStringLiteral("larger than %1 bytes").arg(kRecoveryCopyMaxBytes));
     // Never more than the bound, even from a file that grows while it is read.
     const QByteArray text = file.read(kRecoveryCopyMaxBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return unreadable(file.errorString());
+        return unreadableCopy(file.errorString());
     return readRecoveryCopy(text);
 }
 

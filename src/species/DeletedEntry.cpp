@@ -9,9 +9,9 @@ namespace {
 using jsonread::member;
 using jsonread::text;
 
-constexpr const char *kId = "id";
-constexpr const char *kType = "type";
-constexpr const char *kName = "name";
+using recordjson::kId;
+using recordjson::kType;
+using recordjson::kName;
 constexpr const char *kDeletedAt = "deletedAt";
 } // namespace
 

@@ -14,4 +14,9 @@ namespace duvuved::recordjson {
 nlohmann::ordered_json toJson(const QString &text);
 std::optional<nlohmann::ordered_json> toJson(const std::optional<QString> &text);
 
+// Members that several kinds of catalog record hold.
+inline constexpr const char *kId = "id";
+inline constexpr const char *kType = "type";
+inline constexpr const char *kName = "name";
+
 } // namespace duvuved::recordjson

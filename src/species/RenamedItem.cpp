@@ -9,8 +9,8 @@ namespace {
 using jsonread::member;
 using jsonread::text;
 
-constexpr const char *kId = "id";
-constexpr const char *kType = "type";
+using recordjson::kId;
+using recordjson::kType;
 constexpr const char *kNewName = "newName";
 constexpr const char *kOriginalName = "originalName";
 } // namespace

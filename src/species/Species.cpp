@@ -9,9 +9,9 @@ namespace {
 using jsonread::member;
 using jsonread::text;
 
-constexpr const char *kId = "id";
+using recordjson::kId;
 constexpr const char *kGroupId = "groupId";
-constexpr const char *kName = "name";
+using recordjson::kName;
 } // namespace
 
 Species Species::makeCustom(const QString &name, const QString &groupId)

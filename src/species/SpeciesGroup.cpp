@@ -9,11 +9,11 @@ namespace {
 using jsonread::member;
 using jsonread::text;
 
-constexpr const char *kId = "id";
-constexpr const char *kType = "type";
+using recordjson::kId;
+using recordjson::kType;
 constexpr const char *kSortOrder = "sortOrder";
 constexpr const char *kColor = "color";
-constexpr const char *kName = "name";
+using recordjson::kName;
 constexpr const char *kDescription = "description";
 } // namespace
 

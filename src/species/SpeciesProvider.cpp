@@ -21,7 +21,7 @@ QString now()
     return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
 }
 
-bool hasId(const std::optional<QString> &id, const QString &wanted)
+bool holdsId(const std::optional<QString> &id, const QString &wanted)
 {
     return id && *id == wanted;
 }
@@ -151,7 +151,7 @@ void SpeciesProvider::removeCustomGroup(const QString &id)
     if (!isCustomGroup(id))
         return;
     const Snapshot before = snapshot();
-    m_customGroups.removeIf([&id](const SpeciesGroup &group) { return hasId(group.id, id); });
+    m_customGroups.removeIf([&id](const SpeciesGroup &group) { return holdsId(group.id, id); });
     settle(before);
 }
 
@@ -160,7 +160,7 @@ void SpeciesProvider::removeCustomSpecies(const QString &id)
     if (!isCustomSpecies(id))
         return;
     const Snapshot before = snapshot();
-    m_customSpecies.removeIf([&id](const Species &species) { return hasId(species.id, id); });
+    m_customSpecies.removeIf([&id](const Species &species) { return holdsId(species.id, id); });
     settle(before);
 }
 
@@ -170,7 +170,7 @@ void SpeciesProvider::updateCustomGroup(const QString &id, const SpeciesGroupCha
         return;
     const Snapshot before = snapshot();
     for (SpeciesGroup &group : m_customGroups)
-        if (hasId(group.id, id))
+        if (holdsId(group.id, id))
             group.apply(changes);
     settle(before);
 }
@@ -181,7 +181,7 @@ void SpeciesProvider::updateCustomSpecies(const QString &id, const SpeciesChange
         return;
     const Snapshot before = snapshot();
     for (Species &species : m_customSpecies)
-        if (hasId(species.id, id))
+        if (holdsId(species.id, id))
             species.apply(changes);
     settle(before);
 }

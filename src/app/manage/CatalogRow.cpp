@@ -16,13 +16,6 @@ namespace duvuved {
 
 namespace {
 
-ActionButton *iconButton(const QString &glyph, const QColor &color, QWidget *parent)
-{
-    auto *button = new ActionButton(ActionButton::Variant::Text, color, glyph, parent);
-    button->setButtonSize(ActionButton::Size::Small);
-    return button;
-}
-
 QHBoxLayout *rowLayout(QWidget *row, int spacing)
 {
     auto *layout = new QHBoxLayout(row);
@@ -74,8 +67,8 @@ void CatalogRow::buildShown(const Messages &messages, const QString &color, int 
     row->addLayout(text, 1);
     if (extra)
         row->addWidget(extra);
-    m_edit = iconButton(QStringLiteral("edit"), Theme::primary, this);
-    m_delete = iconButton(QStringLiteral("delete"), Theme::error, this);
+    m_edit = ActionButton::smallIcon(QStringLiteral("edit"), Theme::primary, this);
+    m_delete = ActionButton::smallIcon(QStringLiteral("delete"), Theme::error, this);
     m_edit->setToolTip(messages.text(QStringLiteral("categoryManager.edit")));
     m_delete->setToolTip(messages.text(QStringLiteral("categoryManager.delete")));
     row->addWidget(m_edit);
@@ -100,8 +93,8 @@ QHBoxLayout *CatalogRow::startEdited(const Messages &messages, const QString &na
 
 void CatalogRow::finishEdited(QHBoxLayout *row)
 {
-    m_confirm = iconButton(QStringLiteral("check"), Theme::success, this);
-    m_cancel = iconButton(QStringLiteral("close"), Theme::textSecondary, this);
+    m_confirm = ActionButton::smallIcon(QStringLiteral("check"), Theme::success, this);
+    m_cancel = ActionButton::smallIcon(QStringLiteral("close"), Theme::textSecondary, this);
     row->addWidget(m_confirm);
     row->addWidget(m_cancel);
     connect(m_name, &QLineEdit::returnPressed, m_confirm, &ActionButton::click);

@@ -12,17 +12,6 @@
 
 namespace duvuved {
 
-namespace {
-
-ActionButton *iconButton(const QString &glyph, const QColor &color, QWidget *parent)
-{
-    auto *button = new ActionButton(ActionButton::Variant::Text, color, glyph, parent);
-    button->setButtonSize(ActionButton::Size::Small);
-    return button;
-}
-
-} // namespace
-
 CategoryEditRow::CategoryEditRow(const Messages &messages, bool disableConfirmWhenBlank,
                                  QWidget *parent)
     : QWidget(parent), m_messages(messages), m_disableConfirmWhenBlank(disableConfirmWhenBlank)
@@ -34,13 +23,13 @@ CategoryEditRow::CategoryEditRow(const Messages &messages, bool disableConfirmWh
     m_name->setMaxLength(int(kMaxNameLength));
     m_name->setObjectName(QStringLiteral("categoryNameField"));
     m_name->setInputMethodHints(Qt::ImhNoPredictiveText);
-    m_pick = iconButton(QStringLiteral("palette"), Theme::primary, this);
+    m_pick = ActionButton::smallIcon(QStringLiteral("palette"), Theme::primary, this);
     m_swatch = new QWidget(this);
     m_swatch->setObjectName(QStringLiteral("categorySwatch"));
     m_swatch->setFixedSize(40, 24);
     m_swatch->setAttribute(Qt::WA_StyledBackground);
-    m_confirm = iconButton(QStringLiteral("check"), Theme::success, this);
-    m_cancel = iconButton(QStringLiteral("close"), Theme::error, this);
+    m_confirm = ActionButton::smallIcon(QStringLiteral("check"), Theme::success, this);
+    m_cancel = ActionButton::smallIcon(QStringLiteral("close"), Theme::error, this);
     row->addWidget(m_name, 1);
     row->addWidget(m_pick);
     row->addWidget(m_swatch);

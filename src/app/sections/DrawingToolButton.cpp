@@ -11,7 +11,7 @@ namespace duvuved {
 namespace {
 
 constexpr int kIcon = 22;
-constexpr int kPadding = 12;
+constexpr int kToolPadding = 12;
 
 } // namespace
 
@@ -36,7 +36,7 @@ QSize DrawingToolButton::sizeHint() const
     name.setPixelSize(14);
     QFont caption = font();
     caption.setPixelSize(12);
-    const int width = kPadding * 3 + kIcon +
+    const int width = kToolPadding * 3 + kIcon +
                       std::max(QFontMetrics(name).horizontalAdvance(text()),
                                QFontMetrics(caption).horizontalAdvance(m_subtitle));
     return QSize(width, 2 * 8 + QFontMetrics(name).height() + QFontMetrics(caption).height());
@@ -44,7 +44,7 @@ QSize DrawingToolButton::sizeHint() const
 
 QSize DrawingToolButton::minimumSizeHint() const
 {
-    return QSize(kPadding * 3 + kIcon + 40, sizeHint().height());
+    return QSize(kToolPadding * 3 + kIcon + 40, sizeHint().height());
 }
 
 void DrawingToolButton::paintEvent(QPaintEvent *)
@@ -72,9 +72,9 @@ void DrawingToolButton::paintEvent(QPaintEvent *)
     painter.drawPath(shape);
 
     const int iconTop = (height() - kIcon) / 2;
-    painter.drawPixmap(kPadding, iconTop,
+    painter.drawPixmap(kToolPadding, iconTop,
                        Icons::icon(m_glyph, textColor, kIcon).pixmap(kIcon, kIcon));
-    const int left = kPadding * 2 + kIcon;
+    const int left = kToolPadding * 2 + kIcon;
     QFont name = font();
     name.setPixelSize(14);
     name.setWeight(QFont::Medium);
@@ -82,7 +82,7 @@ void DrawingToolButton::paintEvent(QPaintEvent *)
     caption.setPixelSize(12);
     const int nameHeight = QFontMetrics(name).height();
     const int top = (height() - nameHeight - QFontMetrics(caption).height()) / 2;
-    const QRect textBox(left, top, width() - left - kPadding, nameHeight);
+    const QRect textBox(left, top, width() - left - kToolPadding, nameHeight);
     painter.setFont(name);
     painter.setPen(textColor);
     painter.drawText(textBox, Qt::AlignLeft | Qt::AlignVCenter, text());

@@ -13,7 +13,7 @@ namespace duvuved {
 namespace {
 
 constexpr int kBarHeight = 4;
-constexpr int kGap = 8;
+constexpr int kColumnGap = 8;
 constexpr int kDot = 10;
 
 } // namespace
@@ -102,9 +102,9 @@ void SummaryTable::paintEvent(QPaintEvent *)
     const int width = this->width();
     const int text = fontMetrics().height();
     const int perQuadratRight = width;
-    const int amountRight = width - (m_perQuadratWidth > 0 ? m_perQuadratWidth + 2 * kGap : 0);
-    const int nameLeft = kDot + kGap;
-    const int nameWidth = std::max(0, amountRight - m_amountWidth - kGap - nameLeft);
+    const int amountRight = width - (m_perQuadratWidth > 0 ? m_perQuadratWidth + 2 * kColumnGap : 0);
+    const int nameLeft = kDot + kColumnGap;
+    const int nameWidth = std::max(0, amountRight - m_amountWidth - kColumnGap - nameLeft);
 
     // The header: the name column's title, then the figure columns' titles.
     painter.setPen(Theme::textSecondary);

@@ -16,18 +16,18 @@ namespace duvuved {
 namespace {
 // The collapse button sits in the panel's top-right corner; the version chip keeps clear of it.
 constexpr int kCollapseButtonRoom = 40;
-constexpr int kPadding = 16;
+constexpr int kHeaderPadding = 16;
 } // namespace
 
 PanelHeader::PanelHeader(const Messages &messages, QWidget *parent)
     : QWidget(parent), m_messages(messages)
 {
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(kPadding, kPadding, kPadding, kPadding + 1); // + bottom border
+    column->setContentsMargins(kHeaderPadding, kHeaderPadding, kHeaderPadding, kHeaderPadding + 1); // + bottom border
     column->setSpacing(8);
 
     m_titleRow = new QHBoxLayout;
-    m_titleRow->setContentsMargins(0, 0, kCollapseButtonRoom - kPadding, 0);
+    m_titleRow->setContentsMargins(0, 0, kCollapseButtonRoom - kHeaderPadding, 0);
     m_titleRow->setSpacing(8);
     m_title = new QLabel(this);
     QFont heading = m_title->font();

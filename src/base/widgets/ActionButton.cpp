@@ -66,6 +66,13 @@ ActionButton::ActionButton(Variant variant, const QColor &color, const QString &
     m_glyph = glyph;
 }
 
+ActionButton *ActionButton::smallIcon(const QString &glyph, const QColor &color, QWidget *parent)
+{
+    auto *button = new ActionButton(Variant::Text, color, glyph, parent);
+    button->setButtonSize(Size::Small);
+    return button;
+}
+
 void ActionButton::setVariant(Variant variant)
 {
     m_variant = variant;

@@ -24,6 +24,10 @@ public:
     ActionButton(Variant variant, const QColor &color, const QString &glyph = {},
                  QWidget *parent = nullptr);
 
+    // A small round text button showing only `glyph` (the edit, delete, confirm and cancel
+    // buttons of a list row).
+    static ActionButton *smallIcon(const QString &glyph, const QColor &color, QWidget *parent);
+
     Variant variant() const { return m_variant; }
     void setVariant(Variant variant);
     QColor color() const { return m_color; }

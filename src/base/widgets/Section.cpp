@@ -13,7 +13,7 @@
 namespace duvuved {
 
 namespace {
-constexpr int kIconSize = 22;
+constexpr int kHeaderIconSize = 22;
 constexpr int kShadow = 1;
 } // namespace
 
@@ -29,7 +29,7 @@ Section::Section(QWidget *parent) : QWidget(parent)
     m_headerRow->setContentsMargins(16, 12, 12, 12);
     m_headerRow->setSpacing(8);
     m_icon = new QLabel(m_header);
-    m_icon->setFixedSize(kIconSize, kIconSize);
+    m_icon->setFixedSize(kHeaderIconSize, kHeaderIconSize);
     m_title = new QLabel(m_header);
     m_title->setTextFormat(Qt::PlainText);
     QFont f = m_title->font();
@@ -145,7 +145,7 @@ void Section::refreshHeader()
     if (!m_glyph.isEmpty()) {
         const QColor color =
             m_iconColor.value_or(m_completed ? Theme::success : Theme::textPrimary);
-        m_icon->setPixmap(Icons::pixmap(m_glyph, color, kIconSize, dpr));
+        m_icon->setPixmap(Icons::pixmap(m_glyph, color, kHeaderIconSize, dpr));
     } else {
         m_icon->clear();
     }

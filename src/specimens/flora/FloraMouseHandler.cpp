@@ -11,7 +11,7 @@ namespace duvuved {
 
 namespace {
 
-QPointF canvasPoint(const LayerMouseEvent &event, const RenderContext &context)
+QPointF pointerOnCanvas(const LayerMouseEvent &event, const RenderContext &context)
 {
     return clientToCanvas(context.canvas, event.clientX, event.clientY, context.zoomLevel,
                           context.panOffset);
@@ -30,7 +30,7 @@ bool FloraMouseHandler::onMouseDown(const LayerMouseEvent &event, const RenderCo
 {
     if (m_editing.onMouseDown(event, context))
         return true;
-    const QPointF point = canvasPoint(event, context);
+    const QPointF point = pointerOnCanvas(event, context);
     m_clicks.onMouseDown(point);
     if (const std::optional<Specimen> hit =
             findFloraSpecimenAt(specimens, point, context.screenScale())) {
@@ -51,7 +51,7 @@ bool FloraMouseHandler::onMouseUp(const LayerMouseEvent &event, const RenderCont
 {
     if (m_editing.onMouseUp(event, context))
         return true;
-    m_clicks.onMouseUp(canvasPoint(event, context));
+    m_clicks.onMouseUp(pointerOnCanvas(event, context));
     return false;
 }
 
