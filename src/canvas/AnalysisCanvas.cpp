@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include <cmath>
 #include <optional>
 
 namespace duvuved {
@@ -74,6 +75,13 @@ AnalysisCanvas::AnalysisCanvas(const Messages &messages, ImageProvider &image, Z
     m_rotation->installEventFilter(this);
 
     m_image.setWindowSizeSource([this] { return QSizeF(window()->size()); });
+    // While a photo decodes, the memory of its first frame is readied on the worker.
+    connect(&image, &ImageProvider::loadingChanged, this, [this](bool loading) {
+        const double ratio = devicePixelRatioF();
+        if (loading)
+            m_layers->photoFrames().prepareSpare(QSize(int(std::ceil(width() * ratio)),
+                                                       int(std::ceil(height() * ratio))));
+    });
     connect(m_layers, &LayerSystem::redrawRequested, this, qOverload<>(&QWidget::update));
     connect(m_layers, &LayerSystem::redrawAreaRequested, this,
             qOverload<const QRegion &>(&QWidget::update));

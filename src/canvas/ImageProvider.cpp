@@ -4,6 +4,7 @@
 #include "ImagePyramid.h"
 #include "PhotoDecoder.h"
 #include "SurfaceFit.h"
+#include "base/BackgroundPriority.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -62,6 +63,7 @@ QImage ImageProvider::image() const
 void ImageProvider::prepareDecoders()
 {
     m_decoder.start([] {
+        giveWayToInterface();
         // Telling what an image is asks every image format; each is loaded on first asking.
         QByteArray bytes("\xff\xd8\xff", 3);
         QBuffer buffer(&bytes);
@@ -120,6 +122,7 @@ void ImageProvider::decodeInBackground(const QString &path, quint64 load)
     // Each result comes back to the interface thread; this object outlives the job (its
     // destructor waits). A result of a load that was since replaced is dropped.
     m_decoder.start([this, path, load] {
+        giveWayToInterface();
         PhotoDecoder decoder(path, kAllocationLimitMb);
         const auto show = [this, path, load, natural = decoder.naturalSize()](QImage preview) {
             QMetaObject::invokeMethod(
@@ -139,6 +142,7 @@ void ImageProvider::decodeInBackground(const QString &path, quint64 load)
             show(std::move(preview));
     });
     m_decoder.start([this, path, load] {
+        giveWayToInterface();
         PhotoDecoder decoder(path, kAllocationLimitMb);
         QImage full = decoder.decode();
         QMetaObject::invokeMethod(
@@ -236,6 +240,7 @@ void ImageProvider::prepareLevels()
         return;
     m_levelMaker.start([this, levels = std::move(levels), full = m_pyramid->full(),
                         weak = std::weak_ptr<const ImagePyramid>(m_pyramid)] {
+        giveWayToInterface();
         std::vector<QImage> made = ImagePyramid::makeLevels(full, 0, levels);
         // Back on the interface thread; this object outlives the job (its destructor waits).
         QMetaObject::invokeMethod(

@@ -1,5 +1,7 @@
 #include "PhotoFrames.h"
 
+#include "base/BackgroundPriority.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
@@ -45,6 +47,7 @@ void PhotoFrames::start(Key key, Job job)
 {
     m_running = key;
     m_pool.start([this, key = std::move(key), job = std::move(job)] {
+        giveWayToInterface();
         QImage pixels = job();
         // Back on the interface thread; this object outlives the job (its destructor waits).
         QMetaObject::invokeMethod(
@@ -69,6 +72,29 @@ void PhotoFrames::finished(const Key &key, QImage pixels)
         return;
     m_ready.emplace(key, std::move(pixels));
     Q_EMIT frameReady();
+}
+
+void PhotoFrames::prepareSpare(QSize deviceSize)
+{
+    if (deviceSize.isEmpty() || m_spare.size() == deviceSize || m_preparingSpare == deviceSize)
+        return;
+    m_preparingSpare = deviceSize;
+    m_pool.start([this, deviceSize] {
+        giveWayToInterface();
+        QImage pixels(deviceSize, QImage::Format_RGB32);
+        // Writing every page once is what faults it in.
+        pixels.fill(Qt::black);
+        QMetaObject::invokeMethod(
+            this,
+            [this, pixels = std::move(pixels)]() mutable {
+                if (m_preparingSpare == pixels.size())
+                    m_preparingSpare = QSize();
+                // A frame a layer gave up meanwhile is as good, and already of the right size.
+                if (m_spare.size() != pixels.size())
+                    m_spare = std::move(pixels);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void PhotoFrames::waitUntilIdle()

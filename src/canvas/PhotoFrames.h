@@ -49,6 +49,11 @@ public:
     // costs more than drawing it (17 ms for 1600 x 1000 on a virtual machine).
     void keepSpare(QImage pixels) { m_spare = std::move(pixels); }
     QImage takeSpare() { return std::exchange(m_spare, QImage()); }
+    // Readies, on the worker thread, the memory of a frame of `deviceSize` as the spare, unless
+    // one of that size is kept already: the first frame of a photo then paints into memory in
+    // use, as later frames do. Asked for as a photo starts to load.
+    void prepareSpare(QSize deviceSize);
+    bool hasSpare(QSize deviceSize) const { return m_spare.size() == deviceSize; }
 
 Q_SIGNALS:
     // Pixels asked for are ready: the frame should be drawn again.
@@ -64,6 +69,7 @@ private:
     std::optional<std::pair<Key, Job>> m_waiting;
     std::optional<std::pair<Key, QImage>> m_ready;
     QImage m_spare;
+    QSize m_preparingSpare;
 };
 
 } // namespace duvuved

@@ -183,7 +183,8 @@ private slots:
 
     // A large photo is decoded on a worker: the window goes on painting, its preview shows as
     // the photo at once with everything the full photo will have, and the full pixels follow.
-    void largePhotoShowsItsPreviewWhileItDecodes()
+    // A photo large enough to be decoded on the worker, a preview first.
+    static QImage largePhoto()
     {
         QImage large(4000, 3000, QImage::Format_RGB32);
         for (int y = 0; y < large.height(); ++y) {
@@ -191,6 +192,12 @@ private slots:
             for (int x = 0; x < large.width(); ++x)
                 line[x] = qRgb((x * 13) % 256, (y * 7) % 256, (x + y) % 256);
         }
+        return large;
+    }
+
+    void largePhotoShowsItsPreviewWhileItDecodes()
+    {
+        const QImage large = largePhoto();
         const QString path = m_dir.filePath(QStringLiteral("large.jpg"));
         QVERIFY(large.save(path, "JPEG", 95));
         const QString small = m_dir.filePath(QStringLiteral("small.png"));
@@ -241,6 +248,28 @@ private slots:
         rig.image.waitUntilLoaded();
         QCOMPARE(rig.image.imageInfo()->filename, QStringLiteral("small.png"));
         QCOMPARE(rig.image.image().size(), QSize(400, 300));
+    }
+
+    // The first frame of a photo paints into memory readied while the photo decodes, not into
+    // memory faulted in page by page as the interface writes it (17 ms at 1600 x 1000).
+    void theFirstPhotoPaintsIntoMemoryReadiedBeforeIt()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("readied.jpg"));
+        QVERIFY(largePhoto().save(path, "JPEG", 90));
+        Messages messages;
+        messages.load(QStringLiteral("en"));
+        ImageProvider image;
+        ZoomProvider zoom;
+        // Never shown, so no frame takes the memory readied.
+        AnalysisCanvas canvas(messages, image, zoom);
+        canvas.resize(640, 480);
+        const QSize device = canvas.size() * canvas.devicePixelRatio();
+        PhotoFrames &frames = canvas.layerSystem().photoFrames();
+        QVERIFY(!frames.hasSpare(device));
+        image.loadImage(path);
+        QVERIFY(image.isLoading());
+        QTRY_VERIFY(frames.hasSpare(device));
+        image.waitUntilLoaded();
     }
 
     // The full photo after its preview is drawn on the worker: the frame on screen stays as it

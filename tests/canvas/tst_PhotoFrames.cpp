@@ -1,5 +1,6 @@
 #include "TestRegistry.h"
 
+#include "base/BackgroundPriority.h"
 #include "canvas/PhotoFrames.h"
 
 #include <QSemaphore>
@@ -67,6 +68,44 @@ private slots:
         const QImage made = frames.take(keyAt(1));
         QVERIFY(!made.isNull());
         QCOMPARE(made.pixel(0, 0), qRgb(1, 0, 0));
+    }
+
+    // On two cores, a frame made at the interface's priority takes half the time a click waits.
+    void theWorkerGivesWayToTheInterface()
+    {
+#if !defined(__linux__)
+        QSKIP("threads have no priority of their own here");
+#endif
+        PhotoFrames frames;
+        std::atomic<int> niceness = -100;
+        frames.request(keyAt(1), [&niceness] {
+            niceness = threadNiceness();
+            return QImage(4, 4, QImage::Format_RGB32);
+        });
+        frames.waitUntilIdle();
+        QVERIFY2(niceness.load() > threadNiceness(), qPrintable(QString::number(niceness)));
+    }
+
+    // A frame's memory is faulted in where it is first written: readied on the worker, the
+    // first frame of a photo does not wait for it.
+    void readiesTheMemoryOfAFrameOfTheSizeAskedFor()
+    {
+        PhotoFrames frames;
+        frames.prepareSpare(QSize(64, 48));
+        QTRY_VERIFY(frames.hasSpare(QSize(64, 48)));
+        QCOMPARE(frames.takeSpare().size(), QSize(64, 48));
+
+        // A spare of that size is kept as it is; one of another size gives way.
+        QImage kept(64, 48, QImage::Format_RGB32);
+        kept.fill(Qt::red);
+        frames.keepSpare(kept);
+        frames.prepareSpare(QSize(64, 48));
+        frames.prepareSpare(QSize(32, 16));
+        QTRY_VERIFY(frames.hasSpare(QSize(32, 16)));
+        QVERIFY(!frames.hasSpare(QSize(64, 48)));
+        frames.prepareSpare(QSize(64, 48));
+        QTRY_VERIFY(frames.hasSpare(QSize(64, 48)));
+        QVERIFY(frames.takeSpare() != kept);
     }
 };
 
