@@ -250,7 +250,7 @@ int measurePhoto(const QString &path, const QString &label)
     std::printf("    ratio to decode alone: %.2f (target <= 0.4)\n", loadMs / decodeMs);
     report("(a) load to the sharp frame", sharpLoadMs, "ms", 1.3 * decodeMs);
     std::printf("    ratio to decode alone: %.2f (target <= 1.3)\n", sharpLoadMs / decodeMs);
-    std::printf("    longest the window waited between events meanwhile: %.1f ms\n", longestStall);
+    report("(a) longest the window waited between events meanwhile", longestStall, "ms", 16.0);
     report("(b) overlay-only frame", overlayMs, "ms", 3.0);
     std::printf("    ratio to cached pixels alone: %.2f (target <= 3)\n", overlayMs / blitMs);
     report("(c) frame after zoom or pan change (median)", viewMs, "ms", 16.0);
