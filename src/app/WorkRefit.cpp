@@ -32,6 +32,11 @@ void WorkRefit::refit(const CanvasRefit &refit)
     m_layers.refitGestures(refit);
     if (const std::optional<SelectionArea> &selection = m_selection.selection())
         m_selection.setSelection(refitSelection(*selection, refit));
+    if (std::optional<QuadratFrame> frame = m_selection.frame()) {
+        for (QPointF &corner : frame->corners)
+            corner = refit.point(corner);
+        m_selection.setFrame(frame);
+    }
     m_selection.setStartPos(refit.point(m_selection.startPos()));
     m_specimens.refit(refit);
 }

@@ -26,6 +26,7 @@ SelectionState selectionState(const SelectionProvider &selection)
     state.isDragging = selection.isDragging();
     state.isSelecting = selection.isSelecting();
     state.startPos = selection.startPos();
+    state.frame = selection.frame();
     return state;
 }
 
@@ -81,7 +82,8 @@ void CategoriesLayerFeed::installCreators()
             },
             [&selection](bool dragging) { selection.setIsDragging(dragging); },
             [&selection](bool selecting) { selection.setIsSelecting(selecting); },
-            [&selection](QPointF position) { selection.setStartPos(position); }};
+            [&selection](QPointF position) { selection.setStartPos(position); },
+            [&selection](const std::optional<QuadratFrame> &frame) { selection.setFrame(frame); }};
         return std::make_unique<SelectionLayer>(selectionState(selection), std::move(callbacks),
                                                 gesture);
     });
@@ -114,6 +116,11 @@ void CategoriesLayerFeed::connectHolders()
         redraw();
     };
     connect(&m_selection, &SelectionProvider::selectionChanged, this, [this] {
+        pushGrid();
+        pushSelection();
+        redraw();
+    });
+    connect(&m_selection, &SelectionProvider::frameChanged, this, [this] {
         pushGrid();
         pushSelection();
         redraw();

@@ -14,10 +14,13 @@ class SelectionGesture : public LayerGesture
 {
 public:
     std::optional<ResizeMode> resizeMode;
+    // The frame's corner being dragged (0 top-left, 1 top-right, 2 bottom-right, 3 bottom-left).
+    std::optional<int> frameCorner;
 
     void end() override
     {
         resizeMode.reset();
+        frameCorner.reset();
         LayerGesture::end();
     }
 };

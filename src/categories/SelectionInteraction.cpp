@@ -80,6 +80,7 @@ SelectionEventResult selectionMouseUp(const SelectionState &state, bool receives
     result.state.isDragging = false;
     result.state.isSelecting = false;
     result.state.resizeMode = std::nullopt;
+    result.state.frameCorner = std::nullopt;
     result.handled = true;
     result.drag = SelectionEventResult::Drag::End;
     result.cursor = state.isLocked ? QStringLiteral("default") : QStringLiteral("crosshair");

@@ -1,5 +1,7 @@
 #include "SelectionLayer.h"
 
+#include "FrameGeometry.h"
+#include "FrameInteraction.h"
 #include "SelectionGeometry.h"
 #include "SelectionInteraction.h"
 #include "canvas/DrawingSurface.h"
@@ -35,6 +37,10 @@ Qt::CursorShape cursorShape(const QString &name)
     }
     if (name == QLatin1String("move"))
         return Qt::SizeAllCursor;
+    if (name == QLatin1String("grab"))
+        return Qt::OpenHandCursor;
+    if (name == QLatin1String("grabbing"))
+        return Qt::ClosedHandCursor;
     if (name == QLatin1String("crosshair"))
         return Qt::CrossCursor;
     return Qt::ArrowCursor;
@@ -80,6 +86,7 @@ SelectionState SelectionLayer::state() const
 {
     SelectionState state = m_state;
     state.resizeMode = m_gesture->resizeMode;
+    state.frameCorner = m_gesture->frameCorner;
     return state;
 }
 
@@ -91,6 +98,10 @@ void SelectionLayer::draw(const RenderContext &context)
     if (!isEnabled() || !m_state.selection || !context.ctx || context.zoomLevel <= 0 ||
         !(scale > 0))
         return;
+    if (m_state.frame) {
+        drawFrame(context);
+        return;
+    }
     QPainter &painter = *context.ctx;
     const double zoom = context.zoomLevel;
     const SelectionArea &area = *m_state.selection;
@@ -136,10 +147,48 @@ void SelectionLayer::drawResizeHandles(const RenderContext &context) const
         painter.drawRect(handle);
 }
 
+void SelectionLayer::drawFrame(const RenderContext &context) const
+{
+    QPainter &painter = *context.ctx;
+    const double scale = context.screenScale();
+    const FrameCorners &corners = m_state.frame->corners;
+    const QPolygonF quadrilateral{corners[0], corners[1], corners[2], corners[3]};
+    painter.save();
+    painter.translate(context.panOffset);
+    painter.scale(context.zoomLevel, context.zoomLevel);
+    if (!m_state.isLocked) {
+        QPainterPath veil;
+        veil.setFillRule(Qt::OddEvenFill);
+        veil.addRect(visibleCanvas(context));
+        veil.addPolygon(quadrilateral);
+        veil.closeSubpath();
+        painter.fillPath(veil, QColor(0, 0, 0, 128));
+    }
+    painter.setBrush(Qt::NoBrush);
+    if (m_state.isLocked)
+        painter.setPen(QPen(QColor(0, 0, 0), 2 / scale, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    else
+        painter.setPen(dashedPen(QColor(255, 255, 255), 2 / scale, 5 / scale, 5 / scale));
+    painter.drawPolygon(quadrilateral);
+    if (!m_state.isLocked && capturesMouseEvents()) {
+        // The rectangle's handles, one on each corner.
+        const double side = kSelectionHandleSize / scale;
+        painter.setPen(QPen(QColor(0, 0, 0), 1 / scale));
+        painter.setBrush(QColor(255, 255, 255));
+        for (const QPointF &corner : corners)
+            painter.drawRect(QRectF(corner - QPointF(side / 2, side / 2), QSizeF(side, side)));
+    }
+    painter.restore();
+}
+
 bool SelectionLayer::onMouseDown(const LayerMouseEvent &event, const RenderContext &context)
 {
     const SelectionEventResult result =
-        selectionMouseDown(state(), canvasPoint(event, context), capturesMouseEvents());
+        m_state.frame ? frameMouseDown(state(), canvasPoint(event, context),
+                                       frameCornerReach(context.screenScale()),
+                                       capturesMouseEvents())
+                      : selectionMouseDown(state(), canvasPoint(event, context),
+                                           capturesMouseEvents());
     if (!result.handled)
         return false;
     if (result.drag == SelectionEventResult::Drag::Start)
@@ -151,8 +200,12 @@ bool SelectionLayer::onMouseDown(const LayerMouseEvent &event, const RenderConte
 bool SelectionLayer::onMouseMove(const LayerMouseEvent &event, const RenderContext &context)
 {
     const SelectionEventResult result =
-        selectionMouseMove(state(), canvasPoint(event, context), surfaceSize(context),
-                           capturesMouseEvents(), isDragging());
+        m_state.frame
+            ? frameMouseMove(state(), canvasPoint(event, context), surfaceSize(context),
+                             frameCornerReach(context.screenScale()), capturesMouseEvents(),
+                             isDragging())
+            : selectionMouseMove(state(), canvasPoint(event, context), surfaceSize(context),
+                                 capturesMouseEvents(), isDragging());
     if (result.cursor && context.canvas)
         context.canvas->setSurfaceCursor(cursorShape(*result.cursor));
     if (!result.handled)
@@ -179,7 +232,9 @@ void SelectionLayer::apply(const SelectionState &next)
     const SelectionState previous = m_state;
     m_state = next;
     m_state.resizeMode.reset();
+    m_state.frameCorner.reset();
     m_gesture->resizeMode = next.resizeMode;
+    m_gesture->frameCorner = next.frameCorner;
     // The provider pushes each change back; the values are the ones just taken.
     if (next.startPos != previous.startPos && m_callbacks.setStartPos)
         m_callbacks.setStartPos(next.startPos);
@@ -187,6 +242,9 @@ void SelectionLayer::apply(const SelectionState &next)
         m_callbacks.setIsDragging(next.isDragging);
     if (next.isSelecting != previous.isSelecting && m_callbacks.setIsSelecting)
         m_callbacks.setIsSelecting(next.isSelecting);
+    // The frame sets the rectangle around it too.
+    if (next.frame != previous.frame && m_callbacks.setFrame)
+        m_callbacks.setFrame(next.frame);
     if (next.selection != previous.selection && m_callbacks.setSelection)
         m_callbacks.setSelection(next.selection);
 }

@@ -1,5 +1,7 @@
 #include "SelectionProvider.h"
 
+#include "FrameGeometry.h"
+
 namespace duvuved {
 
 SelectionProvider::SelectionProvider(QObject *parent) : QObject(parent) {}
@@ -9,7 +11,13 @@ void SelectionProvider::setSelection(const std::optional<SelectionArea> &selecti
     if (selection == m_selection)
         return;
     m_selection = selection;
+    // No frame stands without its rectangle.
+    const bool frameGoes = !m_selection && m_frame;
+    if (frameGoes)
+        m_frame.reset();
     Q_EMIT selectionChanged(m_selection);
+    if (frameGoes)
+        Q_EMIT frameChanged();
 }
 
 void SelectionProvider::setIsLocked(bool locked)
@@ -43,6 +51,17 @@ void SelectionProvider::setStartPos(QPointF position)
         return;
     m_startPos = position;
     Q_EMIT startPosChanged(m_startPos);
+}
+
+void SelectionProvider::setFrame(const std::optional<QuadratFrame> &frame)
+{
+    const bool changed = frame != m_frame;
+    m_frame = frame;
+    // The rectangle first, so whoever hears of either change finds both in step.
+    if (m_frame)
+        setSelection(boundingArea(m_frame->corners));
+    if (changed)
+        Q_EMIT frameChanged();
 }
 
 void SelectionProvider::clearSelection()

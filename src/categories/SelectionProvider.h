@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuadratFrame.h"
 #include "SelectionArea.h"
 
 #include <QObject>
@@ -11,6 +12,10 @@ namespace duvuved {
 
 // Holds the quadrat rectangle and the state of the gesture that shapes it, shared by the side
 // panel, the canvas, saving and loading. Each setter notifies only on a real change.
+//
+// The quadrat may instead be fitted to the frame's four corners as the photo shows them: then
+// `frame` holds them, with the frame's true size, and the rectangle is the smallest one around
+// them, so everything that asks only for a rectangle goes on as before.
 class SelectionProvider : public QObject
 {
     Q_OBJECT
@@ -22,13 +27,18 @@ public:
     bool isDragging() const { return m_isDragging; }
     bool isSelecting() const { return m_isSelecting; }
     QPointF startPos() const { return m_startPos; }
+    // The frame's corners when the quadrat is fitted to them; none for a rectangle alone.
+    const std::optional<QuadratFrame> &frame() const { return m_frame; }
 
     void setSelection(const std::optional<SelectionArea> &selection);
     void setIsLocked(bool locked);
     void setIsDragging(bool dragging);
     void setIsSelecting(bool selecting);
     void setStartPos(QPointF position);
-    // No rectangle, unlocked.
+    // A frame sets the rectangle to the one around its corners; none goes back to the
+    // rectangle alone, which stays where it is.
+    void setFrame(const std::optional<QuadratFrame> &frame);
+    // No rectangle, no frame, unlocked.
     void clearSelection();
 
 Q_SIGNALS:
@@ -37,6 +47,7 @@ Q_SIGNALS:
     void isDraggingChanged(bool dragging);
     void isSelectingChanged(bool selecting);
     void startPosChanged(QPointF position);
+    void frameChanged();
 
 private:
     std::optional<SelectionArea> m_selection;
@@ -44,6 +55,7 @@ private:
     bool m_isDragging = false;
     bool m_isSelecting = false;
     QPointF m_startPos;
+    std::optional<QuadratFrame> m_frame;
 };
 
 } // namespace duvuved

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuadratFrame.h"
 #include "ResizeMode.h"
 #include "SelectionArea.h"
 
@@ -9,7 +10,8 @@
 
 namespace duvuved {
 
-// What the selection layer works on: its copy of the five SelectionProvider fields, and the
+// What the selection layer works on: its copy of the SelectionProvider fields (the rectangle,
+// the frame's corners when fitted to them, the lock and the gesture's flags and start), and the
 // side or corner being dragged, which only the layer's gesture knows and which is never saved.
 struct SelectionState
 {
@@ -19,6 +21,9 @@ struct SelectionState
     bool isSelecting = false;
     QPointF startPos;
     std::optional<ResizeMode> resizeMode;
+    std::optional<QuadratFrame> frame;
+    // The frame's corner being dragged, as the gesture knows it.
+    std::optional<int> frameCorner;
 
     bool operator==(const SelectionState &) const = default;
 };

@@ -106,6 +106,9 @@ void applyAnalysisData(const SaveLoadHolders &holders, const AnalysisData &data)
             }
         } else {
             holders.selection.setSelection(*data.selectionArea);
+            // A file without a frame (or with one this program cannot use) gives the
+            // rectangle alone.
+            holders.selection.setFrame(data.quadratFrame);
         }
     }
 

@@ -48,6 +48,9 @@ AnalysisData gatherAnalysisData(const SaveLoadHolders &holders, const QString &n
     AnalysisData data;
     gatherSelection(data, holders.specimens.analysisMode(), holders.selection.selection(),
                     holders.grid.grid(), surfaceSize);
+    // The frame goes with the quadrat it shapes, never with the whole image standing in.
+    if (data.selectionArea == holders.selection.selection())
+        data.quadratFrame = holders.selection.frame();
     data.name = name;
     data.station = holders.categories.station();
     data.categories = cellCategoriesToIds(holders.categories.cellCategories());

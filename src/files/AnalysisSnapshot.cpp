@@ -16,6 +16,7 @@ AnalysisSnapshot AnalysisSnapshot::of(const SaveLoadHolders &holders)
     AnalysisSnapshot snapshot;
     snapshot.station = holders.categories.station();
     snapshot.selection = holders.selection.selection();
+    snapshot.frame = holders.selection.frame();
     snapshot.isLocked = holders.selection.isLocked();
     snapshot.grid = holders.grid.grid();
     snapshot.cells = holders.categories.cellCategories();
@@ -36,6 +37,9 @@ AnalysisSnapshot AnalysisSnapshot::refitted(const CanvasRefit &refit) const
     AnalysisSnapshot moved = *this;
     if (selection)
         moved.selection = refitSelection(*selection, refit);
+    if (moved.frame)
+        for (QPointF &corner : moved.frame->corners)
+            corner = refit.point(corner);
     for (Specimen &specimen : moved.specimens)
         specimen = refitSpecimen(specimen, refit);
     moved.calibration = refitCalibration(calibration, refit);

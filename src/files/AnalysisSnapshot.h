@@ -5,6 +5,7 @@
 #include "categories/Category.h"
 #include "categories/CellCategories.h"
 #include "categories/GridDimensions.h"
+#include "categories/QuadratFrame.h"
 #include "categories/SelectionArea.h"
 #include "species/DeletedEntry.h"
 #include "species/Species.h"
@@ -27,6 +28,7 @@ struct AnalysisSnapshot
 {
     QString station;
     std::optional<SelectionArea> selection;
+    std::optional<QuadratFrame> frame;
     bool isLocked = false;
     GridDimensions grid;
     CellCategories cells;

@@ -19,6 +19,7 @@ UnsavedTracker::UnsavedTracker(const SaveLoadHolders &holders, QObject *parent)
     connect(&holders.categories, &CategoryProvider::cellCategoriesChanged, this, recheck);
     connect(&holders.selection, &SelectionProvider::selectionChanged, this, recheck);
     connect(&holders.selection, &SelectionProvider::isLockedChanged, this, recheck);
+    connect(&holders.selection, &SelectionProvider::frameChanged, this, recheck);
     connect(&holders.grid, &GridProvider::gridChanged, this, recheck);
     connect(&holders.image, &ImageProvider::imageChanged, this, recheck);
     connect(&holders.image, &ImageProvider::imageRotationChanged, this, recheck);

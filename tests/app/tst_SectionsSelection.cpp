@@ -1,12 +1,15 @@
 #include "TestRegistry.h"
 
+#include "app/sections/ScaleLengthField.h"
 #include "app/sections/SelectionAreaSection.h"
 #include "base/Messages.h"
 #include "base/widgets/ActionButton.h"
 #include "base/widgets/Theme.h"
 #include "categories/SelectionProvider.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -95,6 +98,61 @@ private slots:
         QVERIFY(!f.button()->isEnabled());
         QCOMPARE(f.button()->text(), QStringLiteral("Verrouiller la zone"));
         QVERIFY(f.hint().startsWith(QStringLiteral("Dessinez")));
+    }
+
+    void fitToTheFrameCornersAndBack()
+    {
+        SelectionSectionFixture f;
+        QVERIFY(!f.section->fitCorners()->isEnabled());
+        QCOMPARE(f.section->fitCorners()->text(), QStringLiteral("Ajuster aux coins du cadre"));
+        const SelectionArea area{10, 20, 300, 200};
+        f.selection.setSelection(area);
+        QVERIFY(f.section->fitCorners()->isEnabled());
+        QVERIFY(f.section->frameWidth()->isHidden());
+
+        f.section->fitCorners()->click();
+        QVERIFY(f.selection.frame());
+        QCOMPARE(f.selection.frame()->corners[2], QPointF(310, 220));
+        QCOMPARE(f.selection.frame()->sizeCm, QSizeF(31.62, 31.62));
+        QVERIFY(f.section->frameWidth()->isVisible());
+        QVERIFY(f.hint().startsWith(QStringLiteral("Faites glisser")));
+
+        // Locked, the choice and the size are fixed.
+        f.click();
+        QVERIFY(!f.section->fitCorners()->isEnabled());
+        QVERIFY(!f.section->frameWidth()->isEnabled());
+        f.click();
+
+        f.section->fitCorners()->click();
+        QVERIFY(!f.selection.frame());
+        QCOMPARE(f.selection.selection(), std::optional<SelectionArea>(area));
+        QVERIFY(f.section->frameWidth()->isHidden());
+    }
+
+    void frameSizeRefusesWhatIsNotALength_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("width");
+        QTest::newRow("a length") << QStringLiteral("50") << 50.0;
+        QTest::newRow("a decimal comma") << QStringLiteral("12,5") << 12.5;
+        QTest::newRow("zero") << QStringLiteral("0") << 31.62;
+        QTest::newRow("negative") << QStringLiteral("-20") << 31.62;
+        QTest::newRow("not a number") << QStringLiteral("abc") << 31.62;
+    }
+    void frameSizeRefusesWhatIsNotALength()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, width);
+        SelectionSectionFixture f;
+        f.selection.setSelection(SelectionArea{10, 20, 300, 200});
+        f.section->fitCorners()->click();
+        QLineEdit *edit = f.section->frameWidth()->lineEdit();
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(f.selection.frame()->sizeCm, QSizeF(width, 31.62));
+        Q_EMIT edit->editingFinished();
+        QCOMPARE(ScaleLengthField::lengthFromText(edit->text()), width);
+        QCOMPARE(f.section->frameHeight()->lineEdit()->text(), QStringLiteral("31.62"));
     }
 
     void textsFollowLanguageSwitch()
