@@ -34,7 +34,7 @@ GridLayer::State gridState(const SelectionProvider &selection, const GridProvide
                            const CategoryProvider &categories)
 {
     return GridLayer::State{selection.selection(), grid.grid(), categories.cellCategories(),
-                            categories.selectedCategory()};
+                            categories.selectedCategory(), selection.frame()};
 }
 
 } // namespace

@@ -13,6 +13,15 @@ GridLayer::GridLayer(State state, Callbacks callbacks, std::shared_ptr<GridGestu
       m_gesture(std::move(gesture)),
       m_painter(painter ? std::move(painter) : std::make_shared<GridLayerPainter>())
 {
+    setState(m_state);
+}
+
+void GridLayer::setState(State state)
+{
+    m_state = std::move(state);
+    m_perspective.reset();
+    if (m_state.frame && m_state.selection)
+        m_perspective = PerspectiveGrid::of(m_state.frame->corners, clampGrid(m_state.grid));
 }
 
 void GridLayer::fillRemainingCells()
@@ -36,6 +45,8 @@ std::optional<GridCell> GridLayer::getCellFromCoords(const LayerMouseEvent &even
         return std::nullopt;
     const QPointF point = clientToCanvas(context.canvas, event.clientX, event.clientY,
                                          context.zoomLevel, context.panOffset);
+    if (m_perspective)
+        return m_perspective->cellAt(point);
     return cellAt(*m_state.selection, clampGrid(m_state.grid), point);
 }
 
@@ -44,6 +55,11 @@ void GridLayer::draw(const RenderContext &context)
     if (!isEnabled() || !m_state.selection || !context.ctx || context.zoomLevel <= 0)
         return;
     const std::optional<CellGesture> &gesture = m_gesture->cells;
+    if (m_perspective) {
+        m_painter->perspective().paint(context, *m_perspective, m_state.cellCategories,
+                                       gesture ? &*gesture : nullptr);
+        return;
+    }
     m_painter->paint(context, *m_state.selection, clampGrid(m_state.grid), m_state.cellCategories,
                     gesture ? &*gesture : nullptr);
 }

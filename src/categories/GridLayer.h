@@ -7,6 +7,8 @@
 #include "GridDimensions.h"
 #include "GridGesture.h"
 #include "GridLayerPainter.h"
+#include "PerspectiveGrid.h"
+#include "QuadratFrame.h"
 #include "SelectionArea.h"
 #include "canvas/BaseLayer.h"
 
@@ -21,7 +23,9 @@ namespace duvuved {
 // a block of cells the selected category ("on") or take it away ("off"), previewed while the
 // button is held and written once on release, so each gesture is one undo step. The gesture
 // lives in the GridGesture the layer is given, and goes on in the next layer given the same;
-// so do the pixels kept for the view, in the GridLayerPainter it is given.
+// so do the pixels kept for the view, in the GridLayerPainter it is given. Over a quadrat
+// fitted to the frame's corners the grid is laid in perspective (PerspectiveGrid) and works
+// the same way.
 class GridLayer : public BaseLayer
 {
 public:
@@ -31,6 +35,8 @@ public:
         GridDimensions grid;
         CellCategories cellCategories;
         std::optional<Category> selectedCategory;
+        // The frame's corners when the quadrat is fitted to them.
+        std::optional<QuadratFrame> frame;
     };
     struct Callbacks
     {
@@ -45,7 +51,7 @@ public:
     GridLayer(State state, Callbacks callbacks, std::shared_ptr<GridGesture> gesture,
               std::shared_ptr<GridLayerPainter> painter = nullptr);
 
-    void setState(State state) { m_state = std::move(state); }
+    void setState(State state);
     const State &state() const { return m_state; }
 
     // Gives the selected category to every cell without one, as one undo step.
@@ -63,11 +69,14 @@ public:
     // The gesture in progress, if any: its start and current cells, mode and preview.
     const std::optional<CellGesture> &gesture() const { return m_gesture->cells; }
     const GridLayerPainter &painter() const { return *m_painter; }
+    // The grid in perspective; none over a rectangle alone.
+    const std::optional<PerspectiveGrid> &perspective() const { return m_perspective; }
 
 private:
     void redraw();
 
     State m_state;
+    std::optional<PerspectiveGrid> m_perspective;
     Callbacks m_callbacks;
     std::shared_ptr<GridGesture> m_gesture;
     std::shared_ptr<GridLayerPainter> m_painter;

@@ -4,6 +4,7 @@
 #include "CellNumberSprites.h"
 #include "GridCellLooks.h"
 #include "GridDimensions.h"
+#include "PerspectiveGridPainter.h"
 #include "SelectionArea.h"
 #include "canvas/ViewCache.h"
 
@@ -34,6 +35,11 @@ class GridLayerPainter
 public:
     void paint(const RenderContext &context, const SelectionArea &area, const GridDimensions &grid,
                const CellCategories &cells, const CellGesture *gesture);
+
+    // The painter of the grid laid over a quadrat fitted to the frame's corners, whose pixels
+    // are kept across layer sets as these are.
+    PerspectiveGridPainter &perspective() { return m_perspective; }
+    const PerspectiveGridPainter &perspective() const { return m_perspective; }
 
     // How often the cells were painted in full and in part (for tests and benchmarks).
     int fullRenders() const { return m_fullRenders; }
@@ -68,6 +74,7 @@ private:
     double m_descent = 0;
     int m_fullRenders = 0;
     int m_partialRenders = 0;
+    PerspectiveGridPainter m_perspective;
 };
 
 } // namespace duvuved
