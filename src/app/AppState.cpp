@@ -1,5 +1,6 @@
 #include "AppState.h"
 
+#include "FrameCalibrationFeed.h"
 #include "ModeHistory.h"
 #include "WorkflowFeed.h"
 #include "base/LanguageProvider.h"
@@ -32,7 +33,8 @@ AppState::AppState(Messages &messages)
       m_gridEvents(std::make_unique<GridEvents>()),
       m_controller(std::make_unique<WorkflowController>(*m_workflow)),
       m_feed(std::make_unique<WorkflowFeed>(*m_controller, *m_image, *m_selection, *m_categories,
-                                            *m_specimens))
+                                            *m_specimens)),
+      m_frameCalibration(std::make_unique<FrameCalibrationFeed>(*m_selection, *m_specimens))
 {
     // A photo that could not be read leaves the work as it was, and says so.
     QObject::connect(m_image.get(), &ImageProvider::imageLoadFailed, m_toasts.get(),
@@ -46,6 +48,7 @@ AppState::AppState(Messages &messages)
 AppState::~AppState()
 {
     // Readers go before the holders they read.
+    m_frameCalibration.reset();
     m_feed.reset();
     m_controller.reset();
     m_modeHistory.reset();

@@ -14,6 +14,7 @@ class GridProvider;
 class CategoryProvider;
 class SpeciesProvider;
 class HistoryProvider;
+class FrameCalibrationFeed;
 class WorkflowFeed;
 class SpecimenProvider;
 class ModeHistory;
@@ -65,6 +66,7 @@ private:
     // The controller settles the step from all of the above; the feed fills its inputs.
     std::unique_ptr<WorkflowController> m_controller;
     std::unique_ptr<WorkflowFeed> m_feed;
+    std::unique_ptr<FrameCalibrationFeed> m_frameCalibration;
 };
 
 } // namespace duvuved

@@ -12,10 +12,10 @@ namespace duvuved {
 
 void installFloraSections(WorkflowSidePanel &panel, const Messages &messages,
                           SpeciesProvider &species, SpecimenProvider &specimens,
-                          const ImageProvider &image)
+                          const ImageProvider &image, const SelectionProvider &selection)
 {
     panel.setSectionContent(SectionKey::Scale, AnalysisMode::Flora,
-                            new ScaleCalibrationSection(messages, specimens, image));
+                            new ScaleCalibrationSection(messages, specimens, image, selection));
     panel.setSectionContent(SectionKey::Species, AnalysisMode::Flora,
                             new SpeciesSection(SpecimenType::Flora, messages, species, specimens));
     panel.setSectionContent(

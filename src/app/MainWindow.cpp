@@ -142,7 +142,7 @@ void MainWindow::finishBuilding()
                             state.selection(), state.grid(), state.categories());
     installFaunaSections(*m_sidePanel, state.messages(), state.species(), state.specimens());
     installFloraSections(*m_sidePanel, state.messages(), state.species(), state.specimens(),
-                         state.image());
+                         state.image(), state.selection());
     installSummarySections(*m_sidePanel, state);
     m_saveLoad = new SaveLoadController(
         *m_sidePanel,

@@ -30,6 +30,9 @@ void WorkRefit::imageInfoChanged()
 void WorkRefit::refit(const CanvasRefit &refit)
 {
     m_layers.refitGestures(refit);
+    // The calibration through the frame moves with the specimens, before the frame it
+    // follows: the frame then arrives where the calibration already is.
+    m_specimens.refit(refit);
     if (const std::optional<SelectionArea> &selection = m_selection.selection())
         m_selection.setSelection(refitSelection(*selection, refit));
     if (std::optional<QuadratFrame> frame = m_selection.frame()) {
@@ -38,7 +41,6 @@ void WorkRefit::refit(const CanvasRefit &refit)
         m_selection.setFrame(frame);
     }
     m_selection.setStartPos(refit.point(m_selection.startPos()));
-    m_specimens.refit(refit);
 }
 
 } // namespace duvuved

@@ -1,10 +1,12 @@
 #include "AnalysisFileFrame.h"
 
+#include "AnalysisData.h"
 #include "AnalysisFileConversion.h"
 #include "AnalysisFileGeometry.h"
 #include "AnalysisFileRecord.h"
 #include "base/io/JsonRead.h"
 #include "categories/QuadratFrame.h"
+#include "specimens/geometry/FrameArea.h"
 
 #include <cmath>
 
@@ -66,6 +68,16 @@ Json quadratFrameJson(const QuadratFrame &frame, const AnalysisFileGeometry &geo
     object["size"] = Json{{"width", frame.sizeCm.width()}, {"height", frame.sizeCm.height()}};
     object["calibration"] = frame.measuresAreas ? kFrameCalibration : kScaleLineCalibration;
     return object;
+}
+
+void attachFrameCalibration(AnalysisData &data)
+{
+    if (!data.quadratFrame || !data.quadratFrame->measuresAreas)
+        return;
+    if (const std::optional<ScaleCalibration> calibration =
+            frameCalibration(data.scaleCalibration.value_or(ScaleCalibration{}),
+                             data.quadratFrame->corners, data.quadratFrame->sizeCm))
+        data.scaleCalibration = calibration;
 }
 
 void readQuadratFrame(const Json &file, const AnalysisFileConversion &conversion,

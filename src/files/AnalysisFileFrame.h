@@ -6,6 +6,7 @@ namespace duvuved {
 
 class AnalysisFileConversion;
 class AnalysisFileGeometry;
+struct AnalysisData;
 struct AnalysisFileRecord;
 struct QuadratFrame;
 
@@ -25,5 +26,11 @@ nlohmann::ordered_json quadratFrameJson(const QuadratFrame &frame,
 // rectangle is loaded without it.
 void readQuadratFrame(const nlohmann::ordered_json &file, const AnalysisFileConversion &conversion,
                       AnalysisFileRecord &record);
+
+// A frame that measures the areas makes the calibration one through the frame's plane (its
+// reference length kept, or the default), so the outlines read after it are measured there.
+// The file keeps that calibration as one in force without a line: a reader that knows
+// nothing of the frame keeps the areas stored with the outlines.
+void attachFrameCalibration(AnalysisData &data);
 
 } // namespace duvuved

@@ -245,6 +245,7 @@ AnalysisFileRecord readRecord(Json &file, double surfaceWidth, double surfaceHei
     readCategoryDefinitions(file, record);
     readRotation(file, record);
     readScaleCalibration(file, conversion, record);
+    attachFrameCalibration(record.data);
     readSpecimens(file, conversion, record);
     readRecords(file, "customSpeciesGroups", record.data.customSpeciesGroups, record);
     readRecords(file, "customSpecies", record.data.customSpecies, record);

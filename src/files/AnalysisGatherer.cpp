@@ -51,6 +51,10 @@ AnalysisData gatherAnalysisData(const SaveLoadHolders &holders, const QString &n
     // The frame goes with the quadrat it shapes, never with the whole image standing in.
     if (data.selectionArea == holders.selection.selection())
         data.quadratFrame = holders.selection.frame();
+    if (data.quadratFrame) {
+        const ScaleCalibration &scale = holders.specimens.scaleCalibration();
+        data.quadratFrame->measuresAreas = scale.isCalibrated && scale.frameCorners.has_value();
+    }
     data.name = name;
     data.station = holders.categories.station();
     data.categories = cellCategoriesToIds(holders.categories.cellCategories());

@@ -32,8 +32,11 @@ std::optional<double> CoverSummary::totalPerQuadrat() const
 }
 
 std::optional<double> quadratAreaCm2(const std::optional<SelectionArea> &quadrat,
-                                     const ScaleCalibration &calibration)
+                                     const ScaleCalibration &calibration,
+                                     const std::optional<QSizeF> &frameCm)
 {
+    if (quadrat && frameCm && frameCm->width() > 0 && frameCm->height() > 0)
+        return frameCm->width() * frameCm->height();
     const std::optional<double> perCm = pixelsPerCentimetre(calibration);
     if (!quadrat || !perCm || quadrat->width <= 0 || quadrat->height <= 0)
         return std::nullopt;
@@ -82,7 +85,8 @@ CoverSummary summariseCategories(const QList<Category> &categories, const CellCa
 
 CoverSummary summariseSpecimens(const QList<Specimen> &specimens, SpecimenType type,
                                 const std::optional<SelectionArea> &quadrat,
-                                const ScaleCalibration &calibration)
+                                const ScaleCalibration &calibration,
+                                const std::optional<QSizeF> &frameCm)
 {
     CoverSummary summary;
     summary.kind = type == SpecimenType::Fauna ? SummaryKind::Fauna : SummaryKind::Flora;
@@ -105,7 +109,7 @@ CoverSummary summariseSpecimens(const QList<Specimen> &specimens, SpecimenType t
         summary.total += amount;
     }
     shareOut(summary);
-    if (const std::optional<double> area = quadratAreaCm2(quadrat, calibration);
+    if (const std::optional<double> area = quadratAreaCm2(quadrat, calibration, frameCm);
         area && !summary.rows.isEmpty()) {
         summary.measuresQuadrat = true;
         for (SummaryRow &row : summary.rows)

@@ -8,6 +8,7 @@
 #include "specimens/Specimen.h"
 
 #include <QList>
+#include <QSizeF>
 #include <QString>
 
 #include <optional>
@@ -59,13 +60,17 @@ CoverSummary summariseCategories(const QList<Category> &categories, const CellCa
 
 // The specimens of `type` per species, in order of first occurrence. A missing or zero
 // abundance counts as one animal, a missing area as 0 cm². The per-quadrat figures need the
-// locked quadrat (`quadrat`, canvas units) and a completed calibration.
+// locked quadrat (`quadrat`, canvas units) and a completed calibration, or the true size of
+// the frame the locked quadrat is fitted to (`frameCm`), which needs no calibration.
 CoverSummary summariseSpecimens(const QList<Specimen> &specimens, SpecimenType type,
                                 const std::optional<SelectionArea> &quadrat,
-                                const ScaleCalibration &calibration);
+                                const ScaleCalibration &calibration,
+                                const std::optional<QSizeF> &frameCm = std::nullopt);
 
-// The quadrat's area in cm², or none while it cannot be measured.
+// The quadrat's area in cm², or none while it cannot be measured: the frame's true area when
+// the quadrat is fitted to a frame, else the rectangle under the calibration.
 std::optional<double> quadratAreaCm2(const std::optional<SelectionArea> &quadrat,
-                                     const ScaleCalibration &calibration);
+                                     const ScaleCalibration &calibration,
+                                     const std::optional<QSizeF> &frameCm = std::nullopt);
 
 } // namespace duvuved

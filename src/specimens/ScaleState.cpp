@@ -33,7 +33,10 @@ std::optional<ScaleState> ScaleState::withCalibration(const ScaleCalibration &ca
     const bool finite = std::isfinite(calibration.referenceLength) &&
                         std::isfinite(calibration.pixelLength) &&
                         std::all_of(calibration.scaleLinePoints.cbegin(),
-                                    calibration.scaleLinePoints.cend(), isFinite);
+                                    calibration.scaleLinePoints.cend(), isFinite) &&
+                        (!calibration.frameCorners ||
+                         std::all_of(calibration.frameCorners->cbegin(),
+                                     calibration.frameCorners->cend(), isFinite));
     if (!finite)
         return std::nullopt;
     ScaleState next = *this;
@@ -63,6 +66,7 @@ ScaleState ScaleState::cleared() const
 {
     ScaleState next = *this;
     next.m_calibration.scaleLinePoints.clear();
+    next.m_calibration.frameCorners.reset();
     next.m_calibration.pixelLength = 0;
     next.m_calibration.isCalibrated = false;
     next.m_isDrawing = false;
@@ -77,6 +81,8 @@ std::optional<ScaleState> ScaleState::completed() const
     ScaleState next = *this;
     next.m_calibration.pixelLength = length;
     next.m_calibration.isCalibrated = true;
+    // A line completed measures along the line, not through the frame.
+    next.m_calibration.frameCorners.reset();
     next.m_isDrawing = false;
     return next;
 }
@@ -87,7 +93,9 @@ bool ScaleState::measuresOtherwiseThan(const ScaleState &before) const
     const ScaleCalibration &then = before.m_calibration;
     const bool scaleChanged = now.isCalibrated != then.isCalibrated ||
                               !sameLength(now.pixelLength, then.pixelLength) ||
-                              !sameLength(now.referenceLength, then.referenceLength);
+                              !sameLength(now.referenceLength, then.referenceLength) ||
+                              now.frameCorners != then.frameCorners ||
+                              now.frameSizeCm != then.frameSizeCm;
     return scaleChanged && now.isCalibrated;
 }
 

@@ -42,6 +42,9 @@ ScaleCalibration refitCalibration(const ScaleCalibration &calibration, const Can
     else
         moved.pixelLength =
             calibration.pixelLength * std::sqrt(refit.horizontal(1) * refit.vertical(1));
+    if (moved.frameCorners)
+        for (QPointF &corner : *moved.frameCorners)
+            corner = refit.point(corner);
     return moved;
 }
 

@@ -38,8 +38,9 @@ AreaResult StoredSpecimen::areaUnder(const ScaleCalibration &calibration) const
     if (!shape) // a point list measures as a shape of no known type
         return calculateShapeArea(ShapeCoordinates{}, calibration);
     const auto scale = pixelsPerCentimetre(calibration);
-    // The same expression calculatePolygonArea evaluates, so the result is identical.
-    if (m_outlineSquarePixels && scale)
+    // The same expression calculatePolygonArea evaluates, so the result is identical. Through
+    // the frame's plane square pixels do not scale to square centimetres alike everywhere.
+    if (m_outlineSquarePixels && scale && !calibration.frameCorners)
         return {*m_outlineSquarePixels / (*scale * *scale), std::nullopt};
     return calculateShapeArea(*shape, calibration);
 }

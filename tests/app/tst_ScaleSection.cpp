@@ -9,6 +9,7 @@
 #include "base/widgets/Notice.h"
 #include "base/widgets/SymbolLabel.h"
 #include "canvas/ImageProvider.h"
+#include "categories/SelectionProvider.h"
 #include "species/SpeciesProvider.h"
 #include "specimens/SpecimenProvider.h"
 
@@ -31,7 +32,8 @@ struct ScaleSectionFixture
     SpeciesProvider species{language};
     SpecimenProvider store{species};
     ImageProvider image;
-    ScaleCalibrationSection section{messages, store, image};
+    SelectionProvider selection;
+    ScaleCalibrationSection section{messages, store, image, selection};
 
     ScaleSectionFixture()
     {
@@ -226,6 +228,39 @@ private slots:
         QCOMPARE(f.edit()->text(), QStringLiteral("25"));
         QVERIFY(f.section.lengthField()->isEnabled());
         QVERIFY(f.shown(f.section.startButton()));
+    }
+
+    // The frame measures only once the quadrat is fitted to its corners and locked.
+    void theQuadratFrameCalibrates()
+    {
+        ScaleSectionFixture f;
+        ScaleCalibrationSection &s = f.section;
+        QVERIFY(f.shown(s.useFrameButton()));
+        QVERIFY(!s.useFrameButton()->isEnabled());
+        QVERIFY(f.shown(s.useFrameHint()));
+        QuadratFrame frame;
+        frame.corners = {QPointF(100, 100), QPointF(300, 100), QPointF(340, 260), QPointF(60, 260)};
+        frame.sizeCm = QSizeF(50, 40);
+        f.selection.setFrame(frame);
+        QVERIFY(!s.useFrameButton()->isEnabled());
+        f.selection.setIsLocked(true);
+        QVERIFY(s.useFrameButton()->isEnabled());
+        QVERIFY(!f.shown(s.useFrameHint()));
+
+        QTest::mouseClick(s.useFrameButton(), Qt::LeftButton);
+        const ScaleCalibration &calibration = f.store.scaleCalibration();
+        QVERIFY(calibration.isCalibrated);
+        QCOMPARE(calibration.frameCorners, std::optional<FrameCorners>(frame.corners));
+        QCOMPARE(calibration.frameSizeCm, QSizeF(50, 40));
+        QVERIFY(s.heading().completed);
+        QCOMPARE(s.calibratedLine()->text(),
+                 QStringLiteral("Areas measured through the quadrat frame (50 × 40 cm)"));
+        QVERIFY(!f.shown(s.calibratedFactor()));
+        QVERIFY(!f.shown(s.useFrameButton()));
+
+        QTest::mouseClick(s.recalibrateButton(), Qt::LeftButton);
+        QVERIFY(!f.store.scaleCalibration().isCalibrated);
+        QVERIFY(!f.store.scaleCalibration().frameCorners);
     }
 };
 

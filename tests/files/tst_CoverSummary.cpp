@@ -131,6 +131,27 @@ private slots:
                                 "Total\t\t5\t1000.00\n"));
     }
 
+    // A quadrat fitted to a frame of 50 × 40 cm measures 2000 cm², calibrated or not: 4
+    // urchins make 20 per m², and 12.5 cm² of kelp covers 0.625 %.
+    void aFrameMeasuresItsTrueArea()
+    {
+        const QList<Specimen> specimens{
+            summaryFauna(QStringLiteral("Urchin"), QStringLiteral("Echinoderms"), 4),
+            summaryFlora(QStringLiteral("Kelp"), QStringLiteral("Brown algae"), 12.5)};
+        const QSizeF frame(50, 40);
+        const CoverSummary fauna = summariseSpecimens(specimens, SpecimenType::Fauna, kQuadrat,
+                                                      ScaleCalibration(), frame);
+        QVERIFY(fauna.measuresQuadrat);
+        QCOMPARE(*fauna.rows[0].perQuadrat, 20.0);
+        const CoverSummary flora =
+            summariseSpecimens(specimens, SpecimenType::Flora, kQuadrat, hundredPerCm(), frame);
+        QCOMPARE(*flora.rows[0].perQuadrat, 0.625);
+        // No locked quadrat, no figure.
+        QVERIFY(!summariseSpecimens(specimens, SpecimenType::Fauna, std::nullopt,
+                                    ScaleCalibration(), frame)
+                     .measuresQuadrat);
+    }
+
     void floraAreaAndCover()
     {
         const QList<Specimen> specimens{

@@ -11,7 +11,9 @@
 #include "base/widgets/ThemedLabel.h"
 #include "canvas/ImageProvider.h"
 #include "canvas/SurfaceFit.h"
+#include "categories/SelectionProvider.h"
 #include "specimens/SpecimenProvider.h"
+#include "specimens/geometry/FrameArea.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -41,8 +43,11 @@ QString fixed(double value, int decimals)
 
 ScaleCalibrationSection::ScaleCalibrationSection(const Messages &messages,
                                                  SpecimenProvider &specimens,
-                                                 const ImageProvider &image, QWidget *parent)
+                                                 const ImageProvider &image,
+                                                 const SelectionProvider &selection,
+                                                 QWidget *parent)
     : SectionBody(parent), m_messages(messages), m_specimens(specimens), m_image(image),
+      m_selection(selection),
       m_intro(new Notice(Severity::Info, Notice::Variant::Standard, this)),
       m_lengthTitle(makeLabel(Theme::TextRole::SecondaryTitle, this)),
       m_length(new ScaleLengthField(this)),
@@ -67,6 +72,14 @@ ScaleCalibrationSection::ScaleCalibrationSection(const Messages &messages,
     column->addWidget(m_lineButtons);
     column->addWidget(m_start);
     column->addWidget(m_complete);
+    m_useFrame = new ActionButton(ActionButton::Variant::Outlined, Theme::primary,
+                                  QStringLiteral("crop_free"), this);
+    m_useFrame->setObjectName(QStringLiteral("useQuadratFrame"));
+    m_useFrame->setFullWidth(true);
+    m_useFrameHint = makeLabel(Theme::TextRole::Caption, this);
+    m_useFrameHint->setWordWrap(true);
+    column->addWidget(m_useFrame);
+    column->addWidget(m_useFrameHint);
     buildCalibratedBox();
     column->addWidget(m_calibratedBox);
     m_tipsBox =
@@ -98,6 +111,21 @@ ScaleCalibrationSection::ScaleCalibrationSection(const Messages &messages,
     connect(&m_specimens, &SpecimenProvider::scaleLineLengthChanged, this,
             &ScaleCalibrationSection::refresh);
     connect(&m_image, &ImageProvider::imageInfoChanged, this, &ScaleCalibrationSection::refresh);
+    connect(&m_selection, &SelectionProvider::frameChanged, this,
+            &ScaleCalibrationSection::refresh);
+    connect(&m_selection, &SelectionProvider::isLockedChanged, this,
+            &ScaleCalibrationSection::refresh);
+    // Areas through the frame's plane, from the frame the quadrat is fitted to.
+    connect(m_useFrame, &ActionButton::clicked, this, [this] {
+        const std::optional<QuadratFrame> &frame = m_selection.frame();
+        if (!frame || !m_selection.isLocked())
+            return;
+        if (const std::optional<ScaleCalibration> calibration =
+                frameCalibration(m_specimens.scaleCalibration(), frame->corners, frame->sizeCm)) {
+            m_specimens.setIsDrawingScale(false);
+            m_specimens.setScaleCalibration(*calibration);
+        }
+    });
     retranslate();
 }
 
@@ -247,11 +275,22 @@ void ScaleCalibrationSection::refresh()
     m_complete->setText(m_messages.text(QStringLiteral("section.scale.complete"),
                                         {{QStringLiteral("referenceLength"), reference}}));
 
+    const bool frameOffered = m_selection.frame() && m_selection.isLocked();
+    m_useFrame->setVisible(!calibrated);
+    m_useFrame->setEnabled(frameOffered && !drawing);
+    m_useFrameHint->setVisible(!calibrated && !frameOffered);
+
+    const bool byFrame = calibrated && calibration.frameCorners.has_value();
     m_calibratedBox->setVisible(calibrated);
     m_calibratedLine->setText(
-        m_messages.text(QStringLiteral("section.scale.calibratedLine"),
-                        {{QStringLiteral("0"), fixed(calibration.pixelLength * toPhoto, 1)},
-                         {QStringLiteral("referenceLength"), reference}}));
+        byFrame ? m_messages.text(QStringLiteral("section.scale.calibratedFrame"),
+                                  {{QStringLiteral("width"), calibration.frameSizeCm.width()},
+                                   {QStringLiteral("height"), calibration.frameSizeCm.height()}})
+                : m_messages.text(
+                      QStringLiteral("section.scale.calibratedLine"),
+                      {{QStringLiteral("0"), fixed(calibration.pixelLength * toPhoto, 1)},
+                       {QStringLiteral("referenceLength"), reference}}));
+    m_calibratedFactor->setVisible(!byFrame);
     m_calibratedFactor->setText(m_messages.text(QStringLiteral("section.scale.calibratedFactor"),
                                                 {{QStringLiteral("0"), fixed(factor, 2)}}));
     m_tipsBox->setVisible(!calibrated);
@@ -281,6 +320,8 @@ void ScaleCalibrationSection::retranslate()
     m_clear->setText(m_messages.text(QStringLiteral("section.scale.clear")));
     m_calibratedTitle->setText(m_messages.text(QStringLiteral("section.scale.calibrated")));
     m_recalibrate->setText(m_messages.text(QStringLiteral("section.scale.recalibrate")));
+    m_useFrame->setText(m_messages.text(QStringLiteral("section.scale.useFrame")));
+    m_useFrameHint->setText(m_messages.text(QStringLiteral("section.scale.useFrameHint")));
     m_tipsTitle->setMessage(m_messages.text(QStringLiteral("section.scale.tips.title")));
     QStringList tips;
     for (int i = 1; i <= 5; ++i)

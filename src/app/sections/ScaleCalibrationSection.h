@@ -13,6 +13,7 @@ class ImageProvider;
 class Messages;
 class Notice;
 class ScaleLengthField;
+class SelectionProvider;
 class SpecimenProvider;
 class SymbolLabel;
 
@@ -21,13 +22,15 @@ class SymbolLabel;
 // calibration, and once calibrated the scale in force with a button to start again. It keeps
 // nothing of its own: all it shows and changes is the store's calibration. Lengths are shown in
 // the photo's own pixels, whatever the window size the photo was opened at; the store keeps
-// them on the drawing surface.
+// them on the drawing surface. A quadrat fitted to the frame's corners and locked offers the
+// other way: areas measured through the frame's plane.
 class ScaleCalibrationSection : public SectionBody
 {
     Q_OBJECT
 public:
     ScaleCalibrationSection(const Messages &messages, SpecimenProvider &specimens,
-                            const ImageProvider &image, QWidget *parent = nullptr);
+                            const ImageProvider &image, const SelectionProvider &selection,
+                            QWidget *parent = nullptr);
 
     SectionHeading heading() const override;
 
@@ -44,6 +47,8 @@ public:
     QWidget *lineButtons() const { return m_lineButtons; }
     ActionButton *startButton() const { return m_start; }
     ActionButton *completeButton() const { return m_complete; }
+    ActionButton *useFrameButton() const { return m_useFrame; }
+    QLabel *useFrameHint() const { return m_useFrameHint; }
     QFrame *calibratedBox() const { return m_calibratedBox; }
     QLabel *calibratedLine() const { return m_calibratedLine; }
     QLabel *calibratedFactor() const { return m_calibratedFactor; }
@@ -69,7 +74,10 @@ private:
     const Messages &m_messages;
     SpecimenProvider &m_specimens;
     const ImageProvider &m_image;
+    const SelectionProvider &m_selection;
     Notice *m_intro;
+    ActionButton *m_useFrame = nullptr;
+    QLabel *m_useFrameHint = nullptr;
     QLabel *m_lengthTitle;
     ScaleLengthField *m_length;
     QLabel *m_drawingTitle;

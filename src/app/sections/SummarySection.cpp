@@ -56,6 +56,8 @@ SummarySection::SummarySection(SummaryKind kind, const Messages &messages, const
                 &SummarySection::refresh);
         connect(&holders.selection, &SelectionProvider::isLockedChanged, this,
                 &SummarySection::refresh);
+        connect(&holders.selection, &SelectionProvider::frameChanged, this,
+                &SummarySection::refresh);
     }
     retranslate();
 }
@@ -66,12 +68,17 @@ CoverSummary SummarySection::compute() const
         return summariseCategories(m_holders.categories.categories(),
                                    m_holders.categories.cellCategories(), m_holders.grid.grid(),
                                    m_messages);
+    const bool locked = m_holders.selection.isLocked();
     const std::optional<SelectionArea> quadrat =
-        m_holders.selection.isLocked() ? m_holders.selection.selection() : std::nullopt;
+        locked ? m_holders.selection.selection() : std::nullopt;
+    // A quadrat fitted to the frame's corners measures the frame's true area.
+    const std::optional<QuadratFrame> &frame = m_holders.selection.frame();
+    const std::optional<QSizeF> frameCm =
+        locked && frame ? std::optional<QSizeF>(frame->sizeCm) : std::nullopt;
     return summariseSpecimens(m_holders.specimens.specimens(),
                               m_kind == SummaryKind::Fauna ? SpecimenType::Fauna
                                                            : SpecimenType::Flora,
-                              quadrat, m_holders.specimens.scaleCalibration());
+                              quadrat, m_holders.specimens.scaleCalibration(), frameCm);
 }
 
 void SummarySection::refresh()

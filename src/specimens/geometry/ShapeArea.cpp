@@ -1,6 +1,7 @@
 #include "ShapeArea.h"
 
 #include "EnclosedArea.h"
+#include "FrameArea.h"
 #include "SelfCrossing.h"
 #include "ShapePath.h"
 
@@ -31,6 +32,12 @@ std::optional<double> pixelsPerCentimetre(const ScaleCalibration &calibration)
 
 AreaResult calculateShapeArea(const ShapeCoordinates &shape, const ScaleCalibration &calibration)
 {
+    // Calibrated by the frame, every shape is measured on the frame's plane.
+    if (calibration.isCalibrated && calibration.frameCorners) {
+        if (const std::optional<FramePlane> plane = calibrationPlane(calibration))
+            return planeShapeArea(shape, *plane);
+        return failure(QStringLiteral("shape.area.calibrationRequired"));
+    }
     const auto scale = pixelsPerCentimetre(calibration);
     if (!scale)
         return failure(QStringLiteral("shape.area.calibrationRequired"));
@@ -64,6 +71,10 @@ AreaResult calculateShapeArea(const ShapeCoordinates &shape, const ScaleCalibrat
 
 double calculatePolygonArea(const ScaleCalibration &calibration, const QList<QPointF> &vertices)
 {
+    if (calibration.isCalibrated && calibration.frameCorners) {
+        const std::optional<FramePlane> plane = calibrationPlane(calibration);
+        return plane ? planeOutlineArea(*plane, vertices) : 0;
+    }
     const auto scale = pixelsPerCentimetre(calibration);
     const qsizetype n = vertices.size();
     if (!scale || n < 3)
