@@ -132,6 +132,8 @@ bool PerspectiveGridPainter::prepare(const ViewCache::View &view, const Perspect
     // A cell's number starts 5 screen pixels right of and 15 below its top-left corner.
     m_baselines.resize(std::size_t(count));
     m_reach.resize(std::size_t(count));
+    // The lines' width and the digits' edges.
+    const int margin = int(std::ceil(2 * dpr));
     const double ascent = m_digits.ascent() + 2;
     const double descent = m_digits.descent() + 2;
     for (int col = 0; col < m_grid.cols; ++col) {
@@ -145,9 +147,9 @@ bool PerspectiveGridPainter::prepare(const ViewCache::View &view, const Perspect
                                     m_points[latticeIndex(row + 1, col)]};
             const QRectF text(QPointF(baseline.x(), baseline.y() - ascent),
                               QPointF(baseline.x() + textWidth, baseline.y() + descent));
-            m_reach[index] =
-                (boundsOf(quad, 4) | text).toAlignedRect().adjusted(-2 * dpr, -2 * dpr, 2 * dpr,
-                                                                   2 * dpr);
+            m_reach[index] = (boundsOf(quad, 4) | text)
+                                 .toAlignedRect()
+                                 .adjusted(-margin, -margin, margin, margin);
         }
     }
     return true;

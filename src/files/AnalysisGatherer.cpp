@@ -50,11 +50,7 @@ AnalysisData gatherAnalysisData(const SaveLoadHolders &holders, const QString &n
                     holders.grid.grid(), surfaceSize);
     // The frame goes with the quadrat it shapes, never with the whole image standing in.
     if (data.selectionArea == holders.selection.selection())
-        data.quadratFrame = holders.selection.frame();
-    if (data.quadratFrame) {
-        const ScaleCalibration &scale = holders.specimens.scaleCalibration();
-        data.quadratFrame->measuresAreas = scale.isCalibrated && scale.frameCorners.has_value();
-    }
+        data.quadratFrame = gatherQuadratFrame(holders);
     data.name = name;
     data.station = holders.categories.station();
     data.categories = cellCategoriesToIds(holders.categories.cellCategories());
@@ -68,6 +64,16 @@ AnalysisData gatherAnalysisData(const SaveLoadHolders &holders, const QString &n
     data.customSpecies = unlessEmpty(holders.species.getCustomSpecies());
     data.deletedSpeciesEntries = unlessEmpty(holders.species.getAllDeletedEntries());
     return data;
+}
+
+std::optional<QuadratFrame> gatherQuadratFrame(const SaveLoadHolders &holders)
+{
+    std::optional<QuadratFrame> frame = holders.selection.frame();
+    if (frame) {
+        const ScaleCalibration &scale = holders.specimens.scaleCalibration();
+        frame->measuresAreas = scale.isCalibrated && scale.frameCorners.has_value();
+    }
+    return frame;
 }
 
 } // namespace duvuved

@@ -15,4 +15,7 @@ namespace duvuved {
 AnalysisData gatherAnalysisData(const SaveLoadHolders &holders, const QString &name,
                                 QSizeF surfaceSize);
 
+// The frame the quadrat is fitted to, if any, and whether the areas are measured through it.
+std::optional<QuadratFrame> gatherQuadratFrame(const SaveLoadHolders &holders);
+
 } // namespace duvuved

@@ -26,7 +26,7 @@ std::optional<RecoveryCopy> gatherRecoveryCopy(const SaveLoadHolders &holders,
         copy.data.selectionArea = selection;
         copy.data.selectionMetadata =
             AnalysisData::SelectionMetadata{selection->width > 0 && selection->height > 0};
-        copy.data.quadratFrame = holders.selection.frame();
+        copy.data.quadratFrame = gatherQuadratFrame(holders);
     } else {
         copy.data.quadratFrame = std::nullopt;
         copy.data.selectionArea = SelectionArea{0, 0, surface.width(), surface.height()};

@@ -108,7 +108,7 @@ private slots:
         const SelectionArea area{10, 20, 300, 200};
         f.selection.setSelection(area);
         QVERIFY(f.section->fitCorners()->isEnabled());
-        QVERIFY(f.section->frameWidth()->isHidden());
+        QVERIFY(!f.section->frameWidth()->isVisible());
 
         f.section->fitCorners()->click();
         QVERIFY(f.selection.frame());
@@ -126,7 +126,7 @@ private slots:
         f.section->fitCorners()->click();
         QVERIFY(!f.selection.frame());
         QCOMPARE(f.selection.selection(), std::optional<SelectionArea>(area));
-        QVERIFY(f.section->frameWidth()->isHidden());
+        QVERIFY(!f.section->frameWidth()->isVisible());
     }
 
     void frameSizeRefusesWhatIsNotALength_data()

@@ -64,7 +64,7 @@ struct PerspectiveRig : LayerTestRig
     {
         return perspective().cellQuad({row, col}).boundingRect().center();
     }
-    const PerspectiveGrid &perspective() const { return *PerspectiveGrid::of(trapezoid(), {4, 4}); }
+    PerspectiveGrid perspective() const { return *PerspectiveGrid::of(trapezoid(), {4, 4}); }
 };
 
 } // namespace

@@ -190,7 +190,7 @@ private slots:
                 .area;
         QCOMPARE(calculateShapeArea(rectangle, frame).area, polygon);
         const ShapeCoordinates circle = createCircleShape({800, 600}, 80);
-        const QList<QPointF> fine = diskOutline({800, 600}, 80, 4000).toList();
+        const QList<QPointF> fine = diskOutline({800, 600}, 80, 4000);
         QVERIFY(std::abs(calculateShapeArea(circle, frame).area /
                              calculateShapeArea(createFreehandShape(fine), frame).area -
                          1) < 1e-4);
