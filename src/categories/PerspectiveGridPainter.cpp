@@ -7,10 +7,10 @@
 
 #include <QPainter>
 #include <QPen>
-#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace duvuved {
 
@@ -169,22 +169,32 @@ void PerspectiveGridPainter::render(const QRect &pixels)
         QPainter painter(&image);
         painter.setClipRect(pixels);
         // The lines first: a fill laid over a line shows the fill over it, as on the rectangle.
-        QPen line(QColor::fromRgb(kGridLineColor), std::max(1.0, std::round(dpr)));
-        line.setCapStyle(Qt::FlatCap);
-        painter.setPen(line);
-        for (int col = 0; col <= cols; ++col)
-            painter.drawLine(m_points[latticeIndex(0, col)], m_points[latticeIndex(rows, col)]);
-        for (int row = 0; row <= rows; ++row)
-            painter.drawLine(m_points[latticeIndex(row, 0)], m_points[latticeIndex(row, cols)]);
+        // Each line is the band of its width around it, filled: a filled shape covers the same
+        // pixels however the painter is clipped, so a part painted again matches the whole.
         painter.setPen(Qt::NoPen);
-        QRgb brushColor = 0;
+        painter.setBrush(QColor::fromRgb(kGridLineColor));
+        const double half = std::max(1.0, std::round(dpr)) / 2;
+        const auto drawLine = [&painter, half](QPointF from, QPointF to) {
+            const QPointF along = to - from;
+            const double length = std::hypot(along.x(), along.y());
+            if (!(length > 0))
+                return;
+            const QPointF across = QPointF(-along.y(), along.x()) * (half / length);
+            const QPointF band[] = {from + across, to + across, to - across, from - across};
+            painter.drawConvexPolygon(band, 4);
+        };
+        for (int col = 0; col <= cols; ++col)
+            drawLine(m_points[latticeIndex(0, col)], m_points[latticeIndex(rows, col)]);
+        for (int row = 0; row <= rows; ++row)
+            drawLine(m_points[latticeIndex(row, 0)], m_points[latticeIndex(row, cols)]);
+        std::optional<QRgb> brushColor;
         for (int col = 0; col < cols; ++col) {
             for (int row = 0; row < rows; ++row) {
                 const std::size_t index = std::size_t(col) * std::size_t(rows) + row;
                 const CellLook &look = looks[index];
                 if (!look.filled || !m_reach[index].intersects(pixels))
                     continue;
-                if (look.fill != brushColor || painter.brush().style() == Qt::NoBrush) {
+                if (brushColor != look.fill) {
                     brushColor = look.fill;
                     painter.setBrush(QColor::fromRgba(look.fill));
                 }
