@@ -44,10 +44,9 @@ int main()
     line.scaleLinePoints = {{200, 2300}, {3000, 2300}};
     line.pixelLength = 2800;
     line.isCalibrated = true;
-    const ScaleCalibration frame =
-        *frameCalibration(line, {QPointF(700, 300), QPointF(2500, 300), QPointF(3100, 2300),
-                                 QPointF(100, 2300)},
-                          {31.62, 31.62});
+    const ScaleCalibration frame = *frameCalibration(
+        line, {QPointF(700, 300), QPointF(2500, 300), QPointF(3100, 2300), QPointF(100, 2300)},
+        {31.62, 31.62});
     const FramePlane plane = *calibrationPlane(frame);
 
     double sink = 0;

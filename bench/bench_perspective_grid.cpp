@@ -182,8 +182,8 @@ int main(int argc, char **argv)
     }
     for (const QPointF &step : path)
         for (int i = 0; i < 2; ++i)
-            drag[i].push_back(canvases[i]->frame(
-                canvases[i]->cellCentre(step.x(), step.y()), Qt::LeftButton));
+            drag[i].push_back(
+                canvases[i]->frame(canvases[i]->cellCentre(step.x(), step.y()), Qt::LeftButton));
     for (GridCanvas *canvas : canvases) {
         const QPointF last = path.back();
         canvas->send(QEvent::MouseButtonRelease, canvas->cellCentre(last.x(), last.y()),

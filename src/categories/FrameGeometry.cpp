@@ -83,9 +83,10 @@ FrameCorners moveFrame(const FrameCorners &corners, QPointF delta, QSizeF surfac
 {
     const SelectionArea box = boundingArea(corners);
     // The shift that keeps the whole quadrilateral on the surface.
-    const double dx = std::clamp(delta.x(), std::min(0.0, -box.x), std::max(0.0, surface.width() - box.right()));
-    const double dy =
-        std::clamp(delta.y(), std::min(0.0, -box.y), std::max(0.0, surface.height() - box.bottom()));
+    const double dx =
+        std::clamp(delta.x(), std::min(0.0, -box.x), std::max(0.0, surface.width() - box.right()));
+    const double dy = std::clamp(delta.y(), std::min(0.0, -box.y),
+                                 std::max(0.0, surface.height() - box.bottom()));
     FrameCorners moved = corners;
     for (QPointF &corner : moved)
         corner += QPointF(dx, dy);

@@ -61,7 +61,7 @@ void GridLayer::draw(const RenderContext &context)
         return;
     }
     m_painter->paint(context, *m_state.selection, clampGrid(m_state.grid), m_state.cellCategories,
-                    gesture ? &*gesture : nullptr);
+                     gesture ? &*gesture : nullptr);
 }
 
 bool GridLayer::onMouseDown(const LayerMouseEvent &event, const RenderContext &context)

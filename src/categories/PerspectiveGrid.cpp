@@ -49,7 +49,8 @@ QPolygonF PerspectiveGrid::cellQuad(GridCell cell) const
 QPolygonF PerspectiveGrid::blockQuad(GridCell first, GridCell last) const
 {
     return QPolygonF{latticePoint(first.row, first.col), latticePoint(first.row, last.col + 1),
-                     latticePoint(last.row + 1, last.col + 1), latticePoint(last.row + 1, first.col)};
+                     latticePoint(last.row + 1, last.col + 1),
+                     latticePoint(last.row + 1, first.col)};
 }
 
 std::optional<GridCell> PerspectiveGrid::cellAt(QPointF point) const

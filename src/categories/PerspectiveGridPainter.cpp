@@ -72,8 +72,8 @@ void PerspectiveGridPainter::paint(const RenderContext &context, const Perspecti
                 QRect pixels;
                 for (int col = block.col0; col <= block.col1; ++col)
                     for (int row = block.row0; row <= block.row1; ++row)
-                        pixels |= m_reach[std::size_t(col) * std::size_t(m_grid.rows) +
-                                          std::size_t(row)];
+                        pixels |=
+                            m_reach[std::size_t(col) * std::size_t(m_grid.rows) + std::size_t(row)];
                 render(pixels.intersected(m_cache.pixels().rect()));
             }
         }
@@ -141,10 +141,9 @@ bool PerspectiveGridPainter::prepare(const ViewCache::View &view, const Perspect
             const std::size_t index = std::size_t(col) * std::size_t(m_grid.rows) + row;
             const QPointF baseline = m_points[latticeIndex(row, col)] + QPointF(5, 15) * dpr;
             m_baselines[index] = baseline;
-            const QPointF quad[] = {m_points[latticeIndex(row, col)],
-                                    m_points[latticeIndex(row, col + 1)],
-                                    m_points[latticeIndex(row + 1, col + 1)],
-                                    m_points[latticeIndex(row + 1, col)]};
+            const QPointF quad[] = {
+                m_points[latticeIndex(row, col)], m_points[latticeIndex(row, col + 1)],
+                m_points[latticeIndex(row + 1, col + 1)], m_points[latticeIndex(row + 1, col)]};
             const QRectF text(QPointF(baseline.x(), baseline.y() - ascent),
                               QPointF(baseline.x() + textWidth, baseline.y() + descent));
             m_reach[index] = (boundsOf(quad, 4) | text)
@@ -198,10 +197,9 @@ void PerspectiveGridPainter::render(const QRect &pixels)
                     brushColor = look.fill;
                     painter.setBrush(QColor::fromRgba(look.fill));
                 }
-                const QPointF quad[] = {m_points[latticeIndex(row, col)],
-                                        m_points[latticeIndex(row, col + 1)],
-                                        m_points[latticeIndex(row + 1, col + 1)],
-                                        m_points[latticeIndex(row + 1, col)]};
+                const QPointF quad[] = {
+                    m_points[latticeIndex(row, col)], m_points[latticeIndex(row, col + 1)],
+                    m_points[latticeIndex(row + 1, col + 1)], m_points[latticeIndex(row + 1, col)]};
                 painter.drawConvexPolygon(quad, 4);
             }
         }

@@ -185,11 +185,10 @@ void SelectionLayer::drawFrame(const RenderContext &context) const
 bool SelectionLayer::onMouseDown(const LayerMouseEvent &event, const RenderContext &context)
 {
     const SelectionEventResult result =
-        m_state.frame ? frameMouseDown(state(), canvasPoint(event, context),
-                                       frameCornerReach(context.screenScale()),
-                                       capturesMouseEvents())
-                      : selectionMouseDown(state(), canvasPoint(event, context),
-                                           capturesMouseEvents());
+        m_state.frame
+            ? frameMouseDown(state(), canvasPoint(event, context),
+                             frameCornerReach(context.screenScale()), capturesMouseEvents())
+            : selectionMouseDown(state(), canvasPoint(event, context), capturesMouseEvents());
     if (!result.handled)
         return false;
     if (result.drag == SelectionEventResult::Drag::Start)

@@ -15,10 +15,10 @@ namespace duvuved {
 // The quadrat rectangle on the canvas: drawn darkened around, dashed and with eight handles
 // while it can still be changed, solid black once locked; presses and drags draw, move and
 // resize it. Fitted to the frame's corners, the quadrat is their quadrilateral instead, with a
-// handle on each corner that a drag moves. The layer keeps a copy of the SelectionProvider fields, which its feed sets on every
-// change, and changes the provider only through the setters it was created with. The side or
-// corner grabbed and the drag live in the SelectionGesture the layer is given, and go on in the
-// next layer given the same.
+// handle on each corner that a drag moves. The layer keeps a copy of the SelectionProvider fields,
+// which its feed sets on every change, and changes the provider only through the setters it was
+// created with. The side or corner grabbed and the drag live in the SelectionGesture the layer is
+// given, and go on in the next layer given the same.
 class SelectionLayer : public BaseLayer
 {
 public:

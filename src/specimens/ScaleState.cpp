@@ -30,13 +30,12 @@ double ScaleState::lineLength() const
 
 std::optional<ScaleState> ScaleState::withCalibration(const ScaleCalibration &calibration) const
 {
-    const bool finite = std::isfinite(calibration.referenceLength) &&
-                        std::isfinite(calibration.pixelLength) &&
-                        std::all_of(calibration.scaleLinePoints.cbegin(),
-                                    calibration.scaleLinePoints.cend(), isFinite) &&
-                        (!calibration.frameCorners ||
-                         std::all_of(calibration.frameCorners->cbegin(),
-                                     calibration.frameCorners->cend(), isFinite));
+    const bool finite =
+        std::isfinite(calibration.referenceLength) && std::isfinite(calibration.pixelLength) &&
+        std::all_of(calibration.scaleLinePoints.cbegin(), calibration.scaleLinePoints.cend(),
+                    isFinite) &&
+        (!calibration.frameCorners || std::all_of(calibration.frameCorners->cbegin(),
+                                                  calibration.frameCorners->cend(), isFinite));
     if (!finite)
         return std::nullopt;
     ScaleState next = *this;
@@ -91,11 +90,10 @@ bool ScaleState::measuresOtherwiseThan(const ScaleState &before) const
 {
     const ScaleCalibration &now = m_calibration;
     const ScaleCalibration &then = before.m_calibration;
-    const bool scaleChanged = now.isCalibrated != then.isCalibrated ||
-                              !sameLength(now.pixelLength, then.pixelLength) ||
-                              !sameLength(now.referenceLength, then.referenceLength) ||
-                              now.frameCorners != then.frameCorners ||
-                              now.frameSizeCm != then.frameSizeCm;
+    const bool scaleChanged =
+        now.isCalibrated != then.isCalibrated || !sameLength(now.pixelLength, then.pixelLength) ||
+        !sameLength(now.referenceLength, then.referenceLength) ||
+        now.frameCorners != then.frameCorners || now.frameSizeCm != then.frameSizeCm;
     return scaleChanged && now.isCalibrated;
 }
 

@@ -49,8 +49,8 @@ private slots:
         QTest::addColumn<QPointF>("from");
         QTest::addColumn<PointList>("path");
         QTest::addColumn<QPointF>("expected");
-        QTest::newRow("top-left inwards") << 0 << QPointF(200, 150) << PointList{{250, 190}}
-                                          << QPointF(250, 190);
+        QTest::newRow("top-left inwards")
+            << 0 << QPointF(200, 150) << PointList{{250, 190}} << QPointF(250, 190);
         QTest::newRow("grabbed a few pixels off the corner")
             << 2 << QPointF(607, 455) << PointList{{640, 500}} << QPointF(640, 500);
         QTest::newRow("across the opposite diagonal it stops")

@@ -84,8 +84,7 @@ private slots:
         const auto at = [&grid](int row, int col) { return grid.latticePoint(row, col); };
         const std::optional<GridCell> none;
         QTest::newRow("the top-left corner") << at(0, 0) << std::optional(GridCell{0, 0});
-        QTest::newRow("a crossing of lines inside")
-            << at(1, 2) << std::optional(GridCell{1, 2});
+        QTest::newRow("a crossing of lines inside") << at(1, 2) << std::optional(GridCell{1, 2});
         QTest::newRow("on a line between two columns")
             << between(at(1, 1), at(2, 1)) << std::optional(GridCell{1, 1});
         QTest::newRow("on a line between two rows")
@@ -97,8 +96,7 @@ private slots:
         QTest::newRow("the bottom-right corner") << at(3, 3) << none;
         QTest::newRow("just inside the bottom-right corner")
             << at(3, 3) + QPointF(-0.5, -0.5) << std::optional(GridCell{2, 2});
-        QTest::newRow("in the bounding rectangle, outside the slant")
-            << QPointF(130, 130) << none;
+        QTest::newRow("in the bounding rectangle, outside the slant") << QPointF(130, 130) << none;
         QTest::newRow("far away") << QPointF(-1e6, 4e6) << none;
     }
     void cellLookupAtEdgesAndCorners()
@@ -108,7 +106,9 @@ private slots:
         const PerspectiveGrid grid = *PerspectiveGrid::of(trapezoid(), {3, 3});
         QCOMPARE(grid.cellAt(point), cell);
         if (cell)
-            QVERIFY(grid.cellQuad(*cell).boundingRect().adjusted(-1e-6, -1e-6, 1e-6, 1e-6)
+            QVERIFY(grid.cellQuad(*cell)
+                        .boundingRect()
+                        .adjusted(-1e-6, -1e-6, 1e-6, 1e-6)
                         .contains(point));
     }
 

@@ -78,9 +78,9 @@ private slots:
                                        onCanvas({kSide, kSide}), onCanvas({0, kSide})};
 
             // A rectangle around the frame, then its corners onto the frame's.
-            const QRectF around = QPolygonF{corners[0], corners[1], corners[2], corners[3]}
-                                      .boundingRect()
-                                      .adjusted(-10, -10, 10, 10);
+            const QRectF around =
+                QPolygonF{corners[0], corners[1], corners[2], corners[3]}.boundingRect().adjusted(
+                    -10, -10, 10, 10);
             session.drag(around.topLeft(), around.bottomRight());
             auto *selection = session.find<SelectionAreaSection>();
             QTest::mouseClick(selection->fitCorners(), Qt::LeftButton);
@@ -96,8 +96,7 @@ private slots:
                          qPrintable(QString::number(i)));
 
             QTest::mouseClick(selection->lockButton(), Qt::LeftButton);
-            QTest::mouseClick(session.find<GridSettingsSection>()->confirmButton(),
-                              Qt::LeftButton);
+            QTest::mouseClick(session.find<GridSettingsSection>()->confirmButton(), Qt::LeftButton);
             QCOMPARE(toString(session.step()), toString(WorkflowStep::GridConfigured));
             QVERIFY(session.main().findChild<CategoriesLayerFeed *>()->gridLayer()->perspective());
 
@@ -107,8 +106,7 @@ private slots:
             const auto cellOnCanvas = [&](int col, int row) {
                 return onCanvas({(col + 0.5) * cell, (row + 0.5) * cell});
             };
-            QTest::mouseClick(session.categoryButton(simpleCategorySet().at(0).id),
-                              Qt::LeftButton);
+            QTest::mouseClick(session.categoryButton(simpleCategorySet().at(0).id), Qt::LeftButton);
             session.click(cellOnCanvas(2, 3));
             session.drag(cellOnCanvas(10, 12), cellOnCanvas(11, 13));
             QCOMPARE(session.state().categories().cellCategories().keys(),
@@ -127,8 +125,8 @@ private slots:
             QList<QPointF> outline;
             for (int i = 0; i <= 240; ++i) {
                 const double angle = 2 * std::numbers::pi * i / 240;
-                outline.append(onCanvas(QPointF(20, 12) + 5 * QPointF(std::cos(angle),
-                                                                      std::sin(angle))));
+                outline.append(
+                    onCanvas(QPointF(20, 12) + 5 * QPointF(std::cos(angle), std::sin(angle))));
             }
             session.press(outline.first());
             for (const QPointF &point : outline.mid(1))
@@ -137,7 +135,8 @@ private slots:
             QCOMPARE(store.specimenCount(SpecimenType::Flora), 1);
             measured = *store.specimens().first().area;
             // Pointer positions are whole widget pixels: within 1.5 % of the true area.
-            QVERIFY2(std::abs(measured / diskArea - 1) < 0.015, qPrintable(QString::number(measured)));
+            QVERIFY2(std::abs(measured / diskArea - 1) < 0.015,
+                     qPrintable(QString::number(measured)));
 
             QLineEdit *station = session.find<ImageStationSection>()->stationField()->lineEdit();
             QTest::keyClicks(station, QStringLiteral("P3"));

@@ -139,8 +139,8 @@ private slots:
             summaryFauna(QStringLiteral("Urchin"), QStringLiteral("Echinoderms"), 4),
             summaryFlora(QStringLiteral("Kelp"), QStringLiteral("Brown algae"), 12.5)};
         const QSizeF frame(50, 40);
-        const CoverSummary fauna = summariseSpecimens(specimens, SpecimenType::Fauna, kQuadrat,
-                                                      ScaleCalibration(), frame);
+        const CoverSummary fauna =
+            summariseSpecimens(specimens, SpecimenType::Fauna, kQuadrat, ScaleCalibration(), frame);
         QVERIFY(fauna.measuresQuadrat);
         QCOMPARE(*fauna.rows[0].perQuadrat, 20.0);
         const CoverSummary flora =

@@ -54,8 +54,8 @@ private slots:
         QCOMPARE(data.selectionArea, (std::optional<SelectionArea>{{160, 150, 480, 300}}));
 
         f.selection.setFrame(std::nullopt);
-        QVERIFY(!gatherAnalysisData(f.holders(), QStringLiteral("n"), QSizeF(800, 600))
-                     .quadratFrame);
+        QVERIFY(
+            !gatherAnalysisData(f.holders(), QStringLiteral("n"), QSizeF(800, 600)).quadratFrame);
     }
 
     void loadedFrameSetsTheCornersAndTheRectangle()

@@ -89,8 +89,8 @@ QList<QPointF> clicked(const TiltedCamera &camera, const QPolygonF &seabed, doub
 // The calibration through the frame whose corners the user clicked.
 ScaleCalibration byFrame(const TiltedCamera &camera, double noise, QRandomGenerator &random)
 {
-    const QList<QPointF> corners = clicked(
-        camera, QPolygonF{{0, 0}, {kSide, 0}, {kSide, kSide}, {0, kSide}}, noise, random);
+    const QList<QPointF> corners =
+        clicked(camera, QPolygonF{{0, 0}, {kSide, 0}, {kSide, kSide}, {0, kSide}}, noise, random);
     return *frameCalibration(ScaleCalibration{}, {corners[0], corners[1], corners[2], corners[3]},
                              {kSide, kSide});
 }

@@ -47,8 +47,7 @@ ScaleCalibrationSection::ScaleCalibrationSection(const Messages &messages,
                                                  const SelectionProvider &selection,
                                                  QWidget *parent)
     : SectionBody(parent), m_messages(messages), m_specimens(specimens), m_image(image),
-      m_selection(selection),
-      m_intro(new Notice(Severity::Info, Notice::Variant::Standard, this)),
+      m_selection(selection), m_intro(new Notice(Severity::Info, Notice::Variant::Standard, this)),
       m_lengthTitle(makeLabel(Theme::TextRole::SecondaryTitle, this)),
       m_length(new ScaleLengthField(this)),
       m_drawingTitle(makeLabel(Theme::TextRole::SecondaryTitle, this)),
@@ -283,13 +282,13 @@ void ScaleCalibrationSection::refresh()
     const bool byFrame = calibrated && calibration.frameCorners.has_value();
     m_calibratedBox->setVisible(calibrated);
     m_calibratedLine->setText(
-        byFrame ? m_messages.text(QStringLiteral("section.scale.calibratedFrame"),
-                                  {{QStringLiteral("width"), calibration.frameSizeCm.width()},
-                                   {QStringLiteral("height"), calibration.frameSizeCm.height()}})
-                : m_messages.text(
-                      QStringLiteral("section.scale.calibratedLine"),
-                      {{QStringLiteral("0"), fixed(calibration.pixelLength * toPhoto, 1)},
-                       {QStringLiteral("referenceLength"), reference}}));
+        byFrame
+            ? m_messages.text(QStringLiteral("section.scale.calibratedFrame"),
+                              {{QStringLiteral("width"), calibration.frameSizeCm.width()},
+                               {QStringLiteral("height"), calibration.frameSizeCm.height()}})
+            : m_messages.text(QStringLiteral("section.scale.calibratedLine"),
+                              {{QStringLiteral("0"), fixed(calibration.pixelLength * toPhoto, 1)},
+                               {QStringLiteral("referenceLength"), reference}}));
     m_calibratedFactor->setVisible(!byFrame);
     m_calibratedFactor->setText(m_messages.text(QStringLiteral("section.scale.calibratedFactor"),
                                                 {{QStringLiteral("0"), fixed(factor, 2)}}));

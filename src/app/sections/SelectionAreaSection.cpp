@@ -70,8 +70,7 @@ SelectionAreaSection::SelectionAreaSection(const Messages &messages, SelectionPr
             [this](double length) { setFrameSide(Qt::Horizontal, length); });
     connect(m_frameHeight, &ScaleLengthField::lengthEdited, this,
             [this](double length) { setFrameSide(Qt::Vertical, length); });
-    connect(&m_selection, &SelectionProvider::frameChanged, this,
-            &SelectionAreaSection::refresh);
+    connect(&m_selection, &SelectionProvider::frameChanged, this, &SelectionAreaSection::refresh);
     connect(&m_selection, &SelectionProvider::selectionChanged, this,
             &SelectionAreaSection::refresh);
     connect(&m_selection, &SelectionProvider::isLockedChanged, this,

@@ -85,8 +85,8 @@ AreaResult planeShapeArea(const ShapeCoordinates &shape, const FramePlane &plane
         outline.reserve(kPlaneCirclePoints);
         for (int i = 0; i < kPlaneCirclePoints; ++i) {
             const double angle = 2 * std::numbers::pi * i / kPlaneCirclePoints;
-            outline.append(QPointF(shape.x + radius * std::cos(angle),
-                                   shape.y + radius * std::sin(angle)));
+            outline.append(
+                QPointF(shape.x + radius * std::cos(angle), shape.y + radius * std::sin(angle)));
         }
         return {planeOutlineArea(plane, outline), std::nullopt};
     }
