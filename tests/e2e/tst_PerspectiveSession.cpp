@@ -83,7 +83,9 @@ private slots:
                     -10, -10, 10, 10);
             session.drag(around.topLeft(), around.bottomRight());
             auto *selection = session.find<SelectionAreaSection>();
-            QTest::mouseClick(selection->fitCorners(), Qt::LeftButton);
+            // On the box itself: the row is wider than its text.
+            QCheckBox *fit = selection->fitCorners();
+            QTest::mouseClick(fit, Qt::LeftButton, {}, QPoint(8, fit->height() / 2));
             QVERIFY(session.state().selection().frame());
             const QPointF starts[] = {around.topLeft(), around.topRight(), around.bottomRight(),
                                       around.bottomLeft()};
