@@ -18,7 +18,6 @@
 using namespace duvuved;
 using namespace duvuved::test;
 
-Q_DECLARE_METATYPE(std::optional<duvuved::GridCell>)
 
 namespace {
 
