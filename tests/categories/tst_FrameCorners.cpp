@@ -60,7 +60,7 @@ private slots:
         QTest::newRow("back from a refused place it follows again")
             << 0 << QPointF(200, 150) << PointList{{650, 500}, {180, 140}} << QPointF(180, 140);
         QTest::newRow("past the surface it stays on the border")
-            << 1 << QPointF(600, 150) << PointList{{900, 100}} << QPointF(800, 100);
+            << 1 << QPointF(600, 150) << PointList{{700, -30}} << QPointF(700, 0);
     }
     void cornerDrags()
     {
