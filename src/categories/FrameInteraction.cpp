@@ -6,7 +6,7 @@ namespace duvuved {
 
 namespace {
 
-QString hoverCursor(const SelectionState &state, QPointF point, double reach)
+QString frameHoverCursor(const SelectionState &state, QPointF point, double reach)
 {
     if (state.frameCorner)
         return QStringLiteral("grabbing");
@@ -51,7 +51,7 @@ SelectionEventResult frameMouseMove(const SelectionState &state, QPointF point, 
     if (!receivesMouse || !state.frame)
         return result;
     if (!state.isLocked)
-        result.cursor = hoverCursor(state, point, reach);
+        result.cursor = frameHoverCursor(state, point, reach);
     if (!dragActive || state.isLocked)
         return result;
     SelectionState &next = result.state;

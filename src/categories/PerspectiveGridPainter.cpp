@@ -17,7 +17,7 @@ namespace duvuved {
 namespace {
 
 // Beyond this many blocks of changed cells, painting everything again is as cheap.
-constexpr std::size_t kMaxPartialBlocks = 64;
+constexpr std::size_t kMaxPerspectiveBlocks = 64;
 
 bool sameCorners(const FrameCorners &a, const FrameCorners &b)
 {
@@ -63,7 +63,7 @@ void PerspectiveGridPainter::paint(const RenderContext &context, const Perspecti
         int changed = 0;
         const std::vector<CellBlock> blocks =
             changedCellBlocks(m_shown, m_looks.looks(), m_grid, changed);
-        if (changed * 2 > m_grid.cellCount() || blocks.size() > kMaxPartialBlocks) {
+        if (changed * 2 > m_grid.cellCount() || blocks.size() > kMaxPerspectiveBlocks) {
             ++m_fullRenders;
             render(m_cache.pixels().rect());
         } else {

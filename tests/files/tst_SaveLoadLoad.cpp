@@ -288,7 +288,7 @@ private slots:
         SaveLoadFixture f;
         f.setMode(AnalysisMode::Flora);
         f.specimens.setScaleCalibration(
-            ScaleCalibration{10, 50, QStringLiteral("cm"), true, {{0, 0}, {50, 0}}});
+            ScaleCalibration{10, 50, QStringLiteral("cm"), true, {{0, 0}, {50, 0}}, {}, {31.62, 31.62}});
         const QByteArray text = analysisFile({{"categories", QJsonObject{}},
                                               {"specimens", QJsonArray{storedCircle(0.05)}},
                                               {"scaleCalibration", calibration(0.25, 0.75)}});
@@ -319,7 +319,7 @@ private slots:
         SaveLoadFixture f;
         f.setMode(AnalysisMode::Flora);
         f.specimens.setScaleCalibration(
-            ScaleCalibration{10, 50, QStringLiteral("cm"), true, {{0, 0}, {50, 0}}});
+            ScaleCalibration{10, 50, QStringLiteral("cm"), true, {{0, 0}, {50, 0}}, {}, {31.62, 31.62}});
         QJsonObject alga = storedCircle(0.05);
         alga["area"] = 5.0;
         QJsonObject scale = calibration(0.25, 0.75);

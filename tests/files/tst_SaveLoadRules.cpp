@@ -165,7 +165,7 @@ private slots:
         if (specimens)
             data.specimens->append(Specimen{});
         if (calibrated)
-            data.scaleCalibration = ScaleCalibration{31.62, 100, QStringLiteral("cm"), true, {}};
+            data.scaleCalibration = ScaleCalibration{31.62, 100, QStringLiteral("cm"), true, {}, {}, {31.62, 31.62}};
         QCOMPARE(loadedWorkflowStep(mode, data), step);
         QCOMPARE(loadedSelectionLocks(data), locks);
     }

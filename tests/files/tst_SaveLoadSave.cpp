@@ -361,7 +361,7 @@ private slots:
         QVERIFY(!data.deletedSpeciesEntries);
 
         f.specimens.setScaleCalibration(
-            ScaleCalibration{31.62, 100, QStringLiteral("cm"), true, {{0, 0}, {100, 0}}});
+            ScaleCalibration{31.62, 100, QStringLiteral("cm"), true, {{0, 0}, {100, 0}}, {}, {31.62, 31.62}});
         const QString group =
             f.species.addCustomGroup(SpeciesGroup::makeCustom("fauna", "Mine", "", "#00ff00", 10));
         f.species.addCustomSpecies(Species::makeCustom("Mine sp.", group));

@@ -11,7 +11,7 @@ namespace duvuved {
 
 namespace {
 
-AreaResult failure(const QString &messageId, const QVariantMap &values = {})
+AreaResult frameAreaFailure(const QString &messageId, const QVariantMap &values = {})
 {
     return {0, AreaError{messageId, values}};
 }
@@ -74,12 +74,12 @@ AreaResult planeShapeArea(const ShapeCoordinates &shape, const FramePlane &plane
 {
     const auto type = shape.type();
     if (!type)
-        return failure(QStringLiteral("shape.area.unknownType"),
+        return frameAreaFailure(QStringLiteral("shape.area.unknownType"),
                        {{QStringLiteral("0"), shape.shapeType}});
     switch (*type) {
     case ShapeType::Circle: {
         if (!hasExtent(shape.radius))
-            return failure(QStringLiteral("shape.area.radiusRequired"));
+            return frameAreaFailure(QStringLiteral("shape.area.radiusRequired"));
         const double radius = std::abs(*shape.radius);
         QList<QPointF> outline;
         outline.reserve(kPlaneCirclePoints);
@@ -92,7 +92,7 @@ AreaResult planeShapeArea(const ShapeCoordinates &shape, const FramePlane &plane
     }
     case ShapeType::Rectangle: {
         if (!hasExtent(shape.width) || !hasExtent(shape.height))
-            return failure(QStringLiteral("shape.area.dimensionsRequired"));
+            return frameAreaFailure(QStringLiteral("shape.area.dimensionsRequired"));
         const double halfWidth = std::abs(*shape.width) / 2;
         const double halfHeight = std::abs(*shape.height) / 2;
         const QPointF centre(shape.x, shape.y);
@@ -105,10 +105,10 @@ AreaResult planeShapeArea(const ShapeCoordinates &shape, const FramePlane &plane
     case ShapeType::Freehand:
     case ShapeType::Polygon:
         if (!shape.hasPath())
-            return failure(QStringLiteral("shape.area.pathRequired"));
+            return frameAreaFailure(QStringLiteral("shape.area.pathRequired"));
         return {planeOutlineArea(plane, parsePath(shape.path)), std::nullopt};
     }
-    return failure(QStringLiteral("shape.area.unknownType"),
+    return frameAreaFailure(QStringLiteral("shape.area.unknownType"),
                    {{QStringLiteral("0"), shape.shapeType}});
 }
 
