@@ -21,7 +21,7 @@ void GridLayer::setState(State state)
     m_state = std::move(state);
     m_perspective.reset();
     if (m_state.frame && m_state.selection)
-        m_perspective = PerspectiveGrid::of(m_state.frame->corners, clampGrid(m_state.grid));
+        m_perspective = FrameGrid::of(m_state.frame->corners, clampGrid(m_state.grid));
 }
 
 void GridLayer::fillRemainingCells()

@@ -7,7 +7,7 @@
 #include "GridDimensions.h"
 #include "GridGesture.h"
 #include "GridLayerPainter.h"
-#include "PerspectiveGrid.h"
+#include "FrameGrid.h"
 #include "QuadratFrame.h"
 #include "SelectionArea.h"
 #include "canvas/BaseLayer.h"
@@ -24,7 +24,7 @@ namespace duvuved {
 // button is held and written once on release, so each gesture is one undo step. The gesture
 // lives in the GridGesture the layer is given, and goes on in the next layer given the same;
 // so do the pixels kept for the view, in the GridLayerPainter it is given. Over a quadrat
-// fitted to the frame's corners the grid is laid in perspective (PerspectiveGrid) and works
+// fitted to the frame's corners the grid is laid in perspective (FrameGrid) and works
 // the same way.
 class GridLayer : public BaseLayer
 {
@@ -70,13 +70,13 @@ public:
     const std::optional<CellGesture> &gesture() const { return m_gesture->cells; }
     const GridLayerPainter &painter() const { return *m_painter; }
     // The grid in perspective; none over a rectangle alone.
-    const std::optional<PerspectiveGrid> &perspective() const { return m_perspective; }
+    const std::optional<FrameGrid> &perspective() const { return m_perspective; }
 
 private:
     void redraw();
 
     State m_state;
-    std::optional<PerspectiveGrid> m_perspective;
+    std::optional<FrameGrid> m_perspective;
     Callbacks m_callbacks;
     std::shared_ptr<GridGesture> m_gesture;
     std::shared_ptr<GridLayerPainter> m_painter;

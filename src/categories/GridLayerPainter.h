@@ -4,7 +4,7 @@
 #include "CellNumberSprites.h"
 #include "GridCellLooks.h"
 #include "GridDimensions.h"
-#include "PerspectiveGridPainter.h"
+#include "FrameGridPainter.h"
 #include "SelectionArea.h"
 #include "canvas/ViewCache.h"
 
@@ -38,8 +38,8 @@ public:
 
     // The painter of the grid laid over a quadrat fitted to the frame's corners, whose pixels
     // are kept across layer sets as these are.
-    PerspectiveGridPainter &perspective() { return m_perspective; }
-    const PerspectiveGridPainter &perspective() const { return m_perspective; }
+    FrameGridPainter &perspective() { return m_perspective; }
+    const FrameGridPainter &perspective() const { return m_perspective; }
 
     // How often the cells were painted in full and in part (for tests and benchmarks).
     int fullRenders() const { return m_fullRenders; }
@@ -74,7 +74,7 @@ private:
     double m_descent = 0;
     int m_fullRenders = 0;
     int m_partialRenders = 0;
-    PerspectiveGridPainter m_perspective;
+    FrameGridPainter m_perspective;
 };
 
 } // namespace duvuved

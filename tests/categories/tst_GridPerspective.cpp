@@ -9,8 +9,8 @@
 #include "categories/CellGesture.h"
 #include "categories/FrameGeometry.h"
 #include "categories/GridGeometry.h"
-#include "categories/PerspectiveGrid.h"
-#include "categories/PerspectiveGridPainter.h"
+#include "categories/FrameGrid.h"
+#include "categories/FrameGridPainter.h"
 
 #include <QPainter>
 #include <QTest>
@@ -63,7 +63,7 @@ struct PerspectiveRig : LayerTestRig
     {
         return perspective().cellQuad({row, col}).boundingRect().center();
     }
-    PerspectiveGrid perspective() const { return *PerspectiveGrid::of(trapezoid(), {4, 4}); }
+    FrameGrid perspective() const { return *FrameGrid::of(trapezoid(), {4, 4}); }
 };
 
 } // namespace
@@ -79,7 +79,7 @@ private slots:
     {
         QTest::addColumn<QPointF>("point");
         QTest::addColumn<std::optional<GridCell>>("cell");
-        const PerspectiveGrid grid = *PerspectiveGrid::of(trapezoid(), {3, 3});
+        const FrameGrid grid = *FrameGrid::of(trapezoid(), {3, 3});
         const auto at = [&grid](int row, int col) { return grid.latticePoint(row, col); };
         const std::optional<GridCell> none;
         QTest::newRow("the top-left corner") << at(0, 0) << std::optional(GridCell{0, 0});
@@ -102,7 +102,7 @@ private slots:
     {
         QFETCH(QPointF, point);
         QFETCH(std::optional<GridCell>, cell);
-        const PerspectiveGrid grid = *PerspectiveGrid::of(trapezoid(), {3, 3});
+        const FrameGrid grid = *FrameGrid::of(trapezoid(), {3, 3});
         QCOMPARE(grid.cellAt(point), cell);
         if (cell)
             QVERIFY(grid.cellQuad(*cell)
@@ -128,7 +128,7 @@ private slots:
         QFETCH(int, axis);
         const TiltedCamera camera = TiltedCamera::tilted(degrees, TiltedCamera::Axis(axis));
         const GridDimensions dimensions{15, 15};
-        const std::optional<PerspectiveGrid> grid = PerspectiveGrid::of(
+        const std::optional<FrameGrid> grid = FrameGrid::of(
             {camera.corners[0], camera.corners[1], camera.corners[2], camera.corners[3]},
             dimensions);
         QVERIFY(grid);
@@ -176,9 +176,9 @@ private slots:
     {
         PerspectiveSurface surface;
         const GridDimensions dimensions{20, 20};
-        const PerspectiveGrid grid = *PerspectiveGrid::of(trapezoid(), dimensions);
+        const FrameGrid grid = *FrameGrid::of(trapezoid(), dimensions);
         QImage target(1000, 750, QImage::Format_ARGB32_Premultiplied);
-        const auto render = [&](PerspectiveGridPainter &painter, const CellCategories &cells,
+        const auto render = [&](FrameGridPainter &painter, const CellCategories &cells,
                                 const CellGesture *gesture) {
             target.fill(LayerTestRig::kPhoto);
             QPainter device(&target);
@@ -187,10 +187,10 @@ private slots:
                           gesture);
             return target.copy();
         };
-        const auto differing = [&](PerspectiveGridPainter &incremental, const CellCategories &cells,
+        const auto differing = [&](FrameGridPainter &incremental, const CellCategories &cells,
                                    const CellGesture *gesture) {
             const QImage shown = render(incremental, cells, gesture);
-            PerspectiveGridPainter fresh;
+            FrameGridPainter fresh;
             const QImage expected = render(fresh, cells, gesture);
             int count = 0;
             for (int y = 0; y < shown.height(); ++y)
@@ -201,7 +201,7 @@ private slots:
         CellCategories cells;
         for (int number = 1; number <= dimensions.cellCount(); number += 3)
             cells.insert(number, simple(number % 7 == 0 ? kSediment : kOthers));
-        PerspectiveGridPainter incremental;
+        FrameGridPainter incremental;
         CellGesture gesture({1, 2}, dimensions, cells, simple(kSediment));
         render(incremental, cells, &gesture);
         for (const GridCell cell : {GridCell{2, 3}, GridCell{4, 3}, GridCell{5, 7}, GridCell{0, 7},

@@ -17,7 +17,7 @@
 #include "categories/GridLayer.h"
 #include "categories/GridProvider.h"
 #include "categories/HistoryProvider.h"
-#include "categories/PerspectiveGrid.h"
+#include "categories/FrameGrid.h"
 #include "categories/SelectionProvider.h"
 
 #include <QApplication>
@@ -59,7 +59,7 @@ struct GridCanvas
     GridEvents gridEvents;
     AnalysisCanvas canvas{messages, image, zoom};
     CategoriesLayerFeed *feed = nullptr;
-    std::optional<PerspectiveGrid> perspective;
+    std::optional<FrameGrid> perspective;
     SelectionArea area;
 
     GridCanvas(Messages &texts, const QString &photo, bool fitted) : messages(texts)
@@ -83,7 +83,7 @@ struct GridCanvas
             selection.setIsLocked(false);
             selection.setFrame(frame);
             selection.setIsLocked(true);
-            perspective = PerspectiveGrid::of(frame.corners, {50, 50});
+            perspective = FrameGrid::of(frame.corners, {50, 50});
         }
         categories.setCategory(simpleCategorySet().at(2));
         canvas.setLayerInputs({AnalysisMode::Categories, WorkflowStep::GridConfigured});

@@ -18,7 +18,7 @@ class QPainter;
 namespace duvuved {
 
 class CellGesture;
-class PerspectiveGrid;
+class FrameGrid;
 struct RenderContext;
 
 // Paints the grid laid over a quadrat fitted to the frame's corners: the yellow lines, every
@@ -26,10 +26,10 @@ struct RenderContext;
 // each cell a quadrilateral. As there, everything but the block's dashed outline is kept as
 // device pixels for the view (a ViewCache whose content is the corners and the grid), and
 // between two frames only the pixels around the cells whose look changed are painted again.
-class PerspectiveGridPainter
+class FrameGridPainter
 {
 public:
-    void paint(const RenderContext &context, const PerspectiveGrid &grid,
+    void paint(const RenderContext &context, const FrameGrid &grid,
                const CellCategories &cells, const CellGesture *gesture);
 
     // How often the cells were painted in full and in part (for tests and benchmarks).
@@ -37,11 +37,11 @@ public:
     int partialRenders() const { return m_partialRenders; }
 
 private:
-    bool prepare(const ViewCache::View &view, const PerspectiveGrid &grid);
+    bool prepare(const ViewCache::View &view, const FrameGrid &grid);
     // Clears `pixels` of the kept pixels and paints there the lines, fills and numbers of every
     // cell that reaches into them.
     void render(const QRect &pixels);
-    void drawBlockOutline(QPainter &painter, const PerspectiveGrid &grid) const;
+    void drawBlockOutline(QPainter &painter, const FrameGrid &grid) const;
     std::size_t latticeIndex(int row, int col) const
     {
         return std::size_t(row) * std::size_t(m_grid.cols + 1) + std::size_t(col);

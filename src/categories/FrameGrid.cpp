@@ -1,4 +1,4 @@
-#include "PerspectiveGrid.h"
+#include "FrameGrid.h"
 
 #include <QSizeF>
 
@@ -14,7 +14,7 @@ constexpr double kOnLine = 1e-9;
 
 } // namespace
 
-std::optional<PerspectiveGrid> PerspectiveGrid::of(const FrameCorners &corners,
+std::optional<FrameGrid> FrameGrid::of(const FrameCorners &corners,
                                                    const GridDimensions &grid)
 {
     if (grid.rows < 1 || grid.cols < 1)
@@ -23,10 +23,10 @@ std::optional<PerspectiveGrid> PerspectiveGrid::of(const FrameCorners &corners,
         FramePlane::fromCorners(corners, QSizeF(grid.cols, grid.rows));
     if (!plane)
         return std::nullopt;
-    return PerspectiveGrid(*plane, grid);
+    return FrameGrid(*plane, grid);
 }
 
-PerspectiveGrid::PerspectiveGrid(const FramePlane &plane, const GridDimensions &grid)
+FrameGrid::FrameGrid(const FramePlane &plane, const GridDimensions &grid)
     : m_plane(plane), m_grid(grid)
 {
     m_lattice.reserve(std::size_t(grid.rows + 1) * std::size_t(grid.cols + 1));
@@ -41,19 +41,19 @@ PerspectiveGrid::PerspectiveGrid(const FramePlane &plane, const GridDimensions &
     m_lattice[std::size_t(grid.rows) * std::size_t(grid.cols + 1)] = c[3];
 }
 
-QPolygonF PerspectiveGrid::cellQuad(GridCell cell) const
+QPolygonF FrameGrid::cellQuad(GridCell cell) const
 {
     return blockQuad(cell, cell);
 }
 
-QPolygonF PerspectiveGrid::blockQuad(GridCell first, GridCell last) const
+QPolygonF FrameGrid::blockQuad(GridCell first, GridCell last) const
 {
     return QPolygonF{latticePoint(first.row, first.col), latticePoint(first.row, last.col + 1),
                      latticePoint(last.row + 1, last.col + 1),
                      latticePoint(last.row + 1, first.col)};
 }
 
-std::optional<GridCell> PerspectiveGrid::cellAt(QPointF point) const
+std::optional<GridCell> FrameGrid::cellAt(QPointF point) const
 {
     if (!std::isfinite(point.x()) || !std::isfinite(point.y()))
         return std::nullopt;

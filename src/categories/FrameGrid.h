@@ -16,11 +16,11 @@ namespace duvuved {
 // columns seen through the camera. Each cell is the image of a cell of the frame under the
 // projective map from the frame to the photo, so every cell covers the same area of seabed
 // and the cells shrink towards the far side. Cell numbers are the rectangle's.
-class PerspectiveGrid
+class FrameGrid
 {
 public:
     // None when the corners are not a usable frame or the grid has no cell.
-    static std::optional<PerspectiveGrid> of(const FrameCorners &corners,
+    static std::optional<FrameGrid> of(const FrameCorners &corners,
                                              const GridDimensions &grid);
 
     const GridDimensions &grid() const { return m_grid; }
@@ -41,7 +41,7 @@ public:
     std::optional<GridCell> cellAt(QPointF point) const;
 
 private:
-    PerspectiveGrid(const FramePlane &plane, const GridDimensions &grid);
+    FrameGrid(const FramePlane &plane, const GridDimensions &grid);
 
     FramePlane m_plane; // the frame measured in cells: one unit a cell
     GridDimensions m_grid;

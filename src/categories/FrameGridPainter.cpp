@@ -1,7 +1,7 @@
-#include "PerspectiveGridPainter.h"
+#include "FrameGridPainter.h"
 
 #include "GridGeometry.h"
-#include "PerspectiveGrid.h"
+#include "FrameGrid.h"
 #include "PixelRects.h"
 #include "canvas/RenderContext.h"
 
@@ -41,7 +41,7 @@ QRectF boundsOf(const QPointF *points, int count)
 
 } // namespace
 
-void PerspectiveGridPainter::paint(const RenderContext &context, const PerspectiveGrid &grid,
+void FrameGridPainter::paint(const RenderContext &context, const FrameGrid &grid,
                                    const CellCategories &cells, const CellGesture *gesture)
 {
     const std::optional<ViewCache::View> view = ViewCache::View::of(context);
@@ -86,7 +86,7 @@ void PerspectiveGridPainter::paint(const RenderContext &context, const Perspecti
         drawBlockOutline(painter, grid);
 }
 
-bool PerspectiveGridPainter::prepare(const ViewCache::View &view, const PerspectiveGrid &grid)
+bool FrameGridPainter::prepare(const ViewCache::View &view, const FrameGrid &grid)
 {
     constexpr QImage::Format kFormat = QImage::Format_ARGB32_Premultiplied;
     m_shown.clear();
@@ -154,7 +154,7 @@ bool PerspectiveGridPainter::prepare(const ViewCache::View &view, const Perspect
     return true;
 }
 
-void PerspectiveGridPainter::render(const QRect &pixels)
+void FrameGridPainter::render(const QRect &pixels)
 {
     if (pixels.isEmpty())
         return;
@@ -216,7 +216,7 @@ void PerspectiveGridPainter::render(const QRect &pixels)
     m_shown = looks;
 }
 
-void PerspectiveGridPainter::drawBlockOutline(QPainter &painter, const PerspectiveGrid &grid) const
+void FrameGridPainter::drawBlockOutline(QPainter &painter, const FrameGrid &grid) const
 {
     const ViewCache::View &view = *m_cache.view();
     const CellBlock &block = *m_looks.block();
